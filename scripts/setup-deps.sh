@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing Quendra need, only
+# those that are missing. Works as root or through sudo, never asks.
+set -euo pipefail
+
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n libfftw3-dev
+          libgl-dev libbenchmark-dev python3)
+if [ "${1:-}" = "--test" ]; then
+    packages+=(xvfb xauth python3-numpy)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installo: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

@@ -11,6 +11,16 @@
 #include <cstdint>
 #include <initializer_list>
 
+// glibc's clock-adjustment header defines MOD_FREQUENCY as a macro and is
+// pulled in by <ctime>. Include it here once, then drop the macro, so that
+// the scheme constant below keeps its name wherever it is used.
+#if __has_include(<sys/timex.h>)
+#include <sys/timex.h>
+#endif
+#ifdef MOD_FREQUENCY
+#undef MOD_FREQUENCY
+#endif
+
 using ModScheme = std::int32_t;
 
 inline constexpr ModScheme MOD_AMPLITUDE = 1;

@@ -1,0 +1,94 @@
+#include "app/QuendraDlg.h"
+
+#include "app/AboutDlg.h"
+#include "platform/CDataExchange.h"
+#include "platform/Resources.h"
+#include "res/resource.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+const unsigned kIndicators[] = {0};
+
+const unsigned kButtons[] = {
+    1, 0, ID_SAVE_MODULATING, ID_SAVE_MODULATED, 0, ID_MOD_AMPLITUDE, ID_MOD_FREQUENCY, ID_MOD_PHASE,
+    ID_MOD_QAM, 0, ID_SPECTRUM_MODULATING, ID_SPECTRUM_MODULATED, 0, ID_APP_ABOUT,
+};
+
+}  // namespace
+
+CQuendraDlg::CQuendraDlg(QWidget* parent) : CTBDialog(IDD_QUENDRA_DIALOG, parent)
+{
+    Set(kIndicators, std::size(kIndicators), kButtons, std::size(kButtons), IDR_MAINFRAME);
+    m_hIcon = Resources::LoadIcon(IDR_MAINFRAME);
+    m_params = ModParams{};
+    m_sigModulated.Reset(0);
+    m_sigCarrier.Reset(0);
+    m_sigModulating.Reset(0);
+
+    m_scopeModulating.setAccessibleName(QStringLiteral("Segnale Modulante Vm(t)"));
+    m_scopeCarrier.setAccessibleName(QStringLiteral("Segnale Portante Vp(t)"));
+    m_scopeModulated.setAccessibleName(QStringLiteral("Segnale Modulato Vmto(t)"));
+}
+
+void CQuendraDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CTBDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SCOPE_MODULATED, m_scopeModulated);
+    DDX_Control(pDX, IDC_SCOPE_CARRIER, m_scopeCarrier);
+    DDX_Control(pDX, IDC_SCOPE_MODULATING, m_scopeModulating);
+}
+
+bool CQuendraDlg::OnInitDialog()
+{
+    CTBDialog::OnInitDialog();
+
+    // The about box entry of the system menu: Qt offers no system menu to
+    // extend, so on these platforms the about box is reached from "&?" only.
+
+    setWindowIcon(m_hIcon);
+
+    for (CEditScope* pane : {&m_scopeModulating, &m_scopeCarrier, &m_scopeModulated}) {
+        pane->SetYScaleTo(2, 1.0);
+        pane->SetXScaleTo(2, 1.0);
+    }
+    for (CEditScope* pane : {&m_scopeModulating, &m_scopeCarrier, &m_scopeModulated}) {
+        pane->SetXType(3);
+        pane->SetYType(5);
+    }
+    for (CEditScope* pane : {&m_scopeModulated, &m_scopeCarrier, &m_scopeModulating}) {
+        pane->SetXGrid(5.0);
+        pane->SetYGrid(5.0);
+    }
+
+    SetWindowText(QLatin1Char(' ') + Resources::LoadString(IDS_APP_TITLE));
+    SetModulatingDirty(false);
+    SetModulatedDirty(false);
+    return true;
+}
+
+void CQuendraDlg::OnSysCommand(unsigned id, long)
+{
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.DoModal();
+    }
+}
+
+void CQuendraDlg::paintEvent(QPaintEvent* event)
+{
+    if (isMinimized())
+        OnPaint();
+    else
+        CTBDialog::paintEvent(event);
+}
+
+void CQuendraDlg::OnPaint()
+{
+    QPainter painter(this);
+    const int side = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    const QPoint at = CentredIconPosition(width(), height(), side, side);
+    m_hIcon.paint(&painter, QRect(at, QSize(side, side)));
+}

@@ -1,0 +1,49 @@
+#include "brevant/CTBBDialog.h"
+
+#include "platform/Ids.h"
+
+#include <QToolBar>
+
+namespace {
+
+const CommandEntry<CTBBDialog> kCommands[] = {
+    {.id = ID_VIEW_TOOLBAR, .handler = &CTBBDialog::OnViewToolbar, .update = &CTBBDialog::OnUpdateViewToolbar},
+};
+
+}  // namespace
+
+CTBBDialog::CTBBDialog(int templateId, QWidget* parent) : CDialog(templateId, parent) {}
+
+int CTBBDialog::Set(const unsigned* buttons, int buttonCount, int bitmapId)
+{
+    m_bars.SetButtons(buttons, buttonCount, bitmapId);
+    return 1;
+}
+
+void CTBBDialog::OnCreateBars()
+{
+    const DialogTemplate* tmpl = Resources::FindDialog(TemplateId());
+    m_bars.Create(*this, tmpl ? tmpl->menuId : 0, false);
+}
+
+bool CTBBDialog::OnInitDialog()
+{
+    return CDialog::OnInitDialog();
+}
+
+void CTBBDialog::OnViewToolbar()
+{
+    if (QToolBar* bar = m_bars.ToolBar())
+        bar->setVisible(bar->isHidden());
+}
+
+void CTBBDialog::OnUpdateViewToolbar(CCmdUI* ui)
+{
+    ui->Enable(m_bars.ToolBar() != nullptr);
+    ui->SetCheck(m_bars.ToolBar() && !m_bars.ToolBar()->isHidden());
+}
+
+bool CTBBDialog::OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui)
+{
+    return Dispatch(this, kCommands, id, request, ui) || CDialog::OnCmdMsg(id, request, ui);
+}

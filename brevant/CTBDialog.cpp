@@ -1,0 +1,78 @@
+#include "brevant/CTBDialog.h"
+
+#include "platform/Ids.h"
+
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+namespace {
+
+const CommandEntry<CTBDialog> kCommands[] = {
+    {.id = ID_VIEW_TOOLBAR, .handler = &CTBDialog::OnViewToolbar, .update = &CTBDialog::OnUpdateViewToolbar},
+    {.id = ID_VIEW_STATUS_BAR, .handler = &CTBDialog::OnViewStatusBar, .update = &CTBDialog::OnUpdateViewStatusBar},
+};
+
+}  // namespace
+
+CTBDialog::CTBDialog(int templateId, QWidget* parent) : CDialog(templateId, parent) {}
+
+int CTBDialog::Set(const unsigned* indicators, int indicatorCount, const unsigned* buttons, int buttonCount,
+                   int bitmapId)
+{
+    m_bars.SetIndicators(indicators, indicatorCount);
+    m_bars.SetButtons(buttons, buttonCount, bitmapId);
+    return 1;
+}
+
+void CTBDialog::OnCreateBars()
+{
+    const DialogTemplate* tmpl = Resources::FindDialog(TemplateId());
+    m_bars.Create(*this, tmpl ? tmpl->menuId : 0, true);
+}
+
+bool CTBDialog::OnInitDialog()
+{
+    return CDialog::OnInitDialog();
+}
+
+void CTBDialog::OnViewToolbar()
+{
+    if (QToolBar* bar = m_bars.ToolBar())
+        bar->setVisible(bar->isHidden());
+}
+
+void CTBDialog::OnUpdateViewToolbar(CCmdUI* ui)
+{
+    ui->Enable(m_bars.ToolBar() != nullptr);
+    ui->SetCheck(m_bars.ToolBar() && !m_bars.ToolBar()->isHidden());
+}
+
+void CTBDialog::OnViewStatusBar()
+{
+    if (QStatusBar* bar = m_bars.StatusBar())
+        bar->setVisible(bar->isHidden());
+}
+
+void CTBDialog::OnUpdateViewStatusBar(CCmdUI* ui)
+{
+    ui->Enable(m_bars.StatusBar() != nullptr);
+    ui->SetCheck(m_bars.StatusBar() && !m_bars.StatusBar()->isHidden());
+}
+
+bool CTBDialog::OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui)
+{
+    return Dispatch(this, kCommands, id, request, ui) || CDialog::OnCmdMsg(id, request, ui);
+}
+
+bool CTBDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        if (QStatusBar* bar = m_bars.StatusBar()) {
+            const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+            bar->showMessage(tip.isEmpty() ? DialogBars::IdleMessage() : tip);
+        }
+        return true;
+    }
+    return CDialog::event(event);
+}

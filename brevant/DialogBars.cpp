@@ -1,0 +1,126 @@
+#include "brevant/DialogBars.h"
+
+#include "platform/CDialog.h"
+#include "platform/Resources.h"
+
+#include <QAction>
+#include <QFile>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+void DialogBars::SetButtons(const unsigned* buttons, int count, int bitmapId)
+{
+    m_buttons.assign(buttons, buttons + count);
+    m_bitmapId = bitmapId;
+}
+
+void DialogBars::SetIndicators(const unsigned* indicators, int count)
+{
+    m_indicators.assign(indicators, indicators + count);
+}
+
+QString DialogBars::IdleMessage()
+{
+    return QStringLiteral("Pronto");
+}
+
+QIcon DialogBars::StripImage(int bitmapId, int index)
+{
+    QIcon icon;
+    const QString path = Resources::PixmapPath(bitmapId);
+    const QPixmap strip(path);
+    if (!strip.isNull())
+        icon.addPixmap(strip.copy(QRect(QPoint(index * kButtonImageSize.width(), 0), kButtonImageSize)));
+    QString densePath = path;
+    densePath.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+    const QPixmap dense(densePath);
+    if (!dense.isNull() && densePath != path) {
+        QPixmap image = dense.copy(QRect(QPoint(index * 2 * kButtonImageSize.width(), 0), kButtonImageSize * 2));
+        image.setDevicePixelRatio(2.0);
+        icon.addPixmap(image);
+    }
+    return icon;
+}
+
+QAction* DialogBars::ActionFor(unsigned id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QAction* DialogBars::Action(CDialog& dialog, unsigned id, const QString& text)
+{
+    if (QAction* existing = ActionFor(id))
+        return existing;
+    auto* action = new QAction(text, &dialog);
+    action->setData(id);
+    const QString prompt = Resources::LoadString(id);
+    action->setStatusTip(PromptStatusText(prompt));
+    const QString tip = PromptTipText(prompt);
+    action->setToolTip(tip.isEmpty() ? QString(text).remove(u'&') : tip);
+    action->setEnabled(false);  // until its update handler says otherwise
+    QObject::connect(action, &QAction::triggered, &dialog, [&dialog, id] { dialog.ExecuteCommand(id); });
+    m_actions[id] = action;
+    dialog.RegisterCommandAction(action);
+    return action;
+}
+
+void DialogBars::AddMenuItems(CDialog& dialog, QMenu* menu, const std::vector<MenuItemTemplate>& items)
+{
+    for (const MenuItemTemplate& item : items) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+        } else if (item.IsPopup()) {
+            QMenu* sub = menu->addMenu(item.text);
+            QObject::connect(sub, &QMenu::aboutToShow, &dialog, &CDialog::UpdateAllCommandUI);
+            AddMenuItems(dialog, sub, item.children);
+        } else {
+            menu->addAction(Action(dialog, item.command, item.text));
+        }
+    }
+}
+
+void DialogBars::Create(CDialog& dialog, int menuId, bool withStatusBar)
+{
+    if (const MenuTemplate* menu = Resources::FindMenu(menuId)) {
+        m_menuBar = new QMenuBar(&dialog);
+        m_menuBar->setAccessibleName(QStringLiteral("Barra dei menu"));
+        for (const MenuItemTemplate& popup : menu->popups) {
+            QMenu* top = m_menuBar->addMenu(popup.text);
+            QObject::connect(top, &QMenu::aboutToShow, &dialog, &CDialog::UpdateAllCommandUI);
+            AddMenuItems(dialog, top, popup.children);
+        }
+        dialog.layout()->setMenuBar(m_menuBar);
+    }
+    if (!m_buttons.empty()) {
+        m_toolBar = new QToolBar(&dialog);
+        m_toolBar->setAccessibleName(QStringLiteral("Barra degli strumenti"));
+        m_toolBar->setIconSize(kButtonImageSize);
+        m_toolBar->setMovable(false);
+        m_toolBar->setFloatable(false);
+        m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+        int image = 0;
+        for (unsigned id : m_buttons) {
+            if (id == 0) {
+                m_toolBar->addSeparator();
+                continue;
+            }
+            QAction* action = Action(dialog, id, PromptTipText(Resources::LoadString(id)));
+            action->setIcon(StripImage(m_bitmapId, image++));
+            m_toolBar->addAction(action);
+        }
+        static_cast<QVBoxLayout*>(dialog.layout())->insertWidget(0, m_toolBar);
+    }
+    if (withStatusBar) {
+        m_statusBar = new QStatusBar(&dialog);
+        m_statusBar->setAccessibleName(QStringLiteral("Barra di stato"));
+        m_statusBar->setSizeGripEnabled(false);
+        m_statusBar->showMessage(IdleMessage());
+        dialog.layout()->addWidget(m_statusBar);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The modulating pulse train: one unipolar level (0.0 or 1.0) per bit of a
+// sequence of '0' and '1' characters, one bit per period of the bit clock.
+
+#include <QStringView>
+
+namespace engine {
+
+// Number of samples of the pulse train of `sequence` over simTime seconds
+// (carrierPeriod in seconds): the samples up to and including the one that
+// opens the clock period after the last bit, about 25 * fp * T + 1, but never
+// more than MAX_SAMPLES. 0 for an empty sequence.
+unsigned CountSamples(QStringView sequence, double simTime, double carrierPeriod);
+
+// Writes the time axis into x and the level of the bit each sample belongs to
+// into y, both arrays of `count` doubles owned by the caller. Samples past the
+// last bit repeat the previous level (a train whose first sample has no bit,
+// which only an empty sequence gives, starts at level 0). The level is the
+// character code minus that of '0'.
+void FillPulseLevels(QStringView sequence, double simTime, double carrierPeriod,
+                     double* x, double* y, unsigned count);
+
+} // namespace engine

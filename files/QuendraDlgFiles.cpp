@@ -1,0 +1,139 @@
+// The main window's saving members: the Save and Save As commands of the
+// modulating and modulated signals, their update handlers, the title after a
+// save, and the questions asked when the window closes.
+#include "app/QuendraDlg.h"
+
+#include "files/SignalSave.h"
+#include "files/SignalTitle.h"
+#include "platform/CException.h"
+#include "platform/Ids.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
+#include "res/resource.h"
+
+#include <functional>
+
+namespace {
+
+SerializeFunction SerializerOf(const CSignal& signal)
+{
+    return [&signal](CArchive& ar) { signal.Serialize(ar); };
+}
+
+QString TitleAfterSave(const QString& modulatingFile, const QString& modulatedFile, SavedSignal saved)
+{
+    return SavedSignalsTitle(modulatingFile, modulatedFile, saved, Resources::LoadString(IDS_APP_TITLE));
+}
+
+// The closing question of one signal; `save` saves it and tells whether the
+// save completed. True when closing may go on. A write error is reported
+// here rather than left to the command dispatcher, so that QueryClose always
+// answers with true or false, whoever calls it.
+bool AskBeforeClosing(unsigned questionId, bool dirty, const std::function<bool()>& save)
+{
+    if (!dirty)
+        return true;
+    switch (AfxMessageBox(questionId, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDNO:
+        return true;
+    case IDYES:
+        try {
+            return save();
+        } catch (const CException& error) {
+            AfxMessageBox(error.ReportText(), MB_OK | MB_ICONSTOP);
+            return false;
+        }
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// Title and flag change only after a save that completed: a file that could
+// not be opened makes the procedure return false, and a write error leaves
+// by an exception before them.
+void CQuendraDlg::OnSaveModulating()
+{
+    if (SaveSignal(m_modulatingFile, SerializerOf(m_sigModulating), this)) {
+        SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, SavedSignal::Modulating));
+        SetModulatingDirty(false);
+    }
+}
+
+void CQuendraDlg::OnSaveModulated()
+{
+    if (SaveSignal(m_modulatedFile, SerializerOf(m_sigModulated), this)) {
+        SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, SavedSignal::Modulated));
+        SetModulatedDirty(false);
+    }
+}
+
+void CQuendraDlg::OnSaveAsModulating()
+{
+    if (SaveSignalAs(m_modulatingFile, SerializerOf(m_sigModulating), this)) {
+        SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, SavedSignal::Modulating));
+        SetModulatingDirty(false);
+    }
+}
+
+void CQuendraDlg::OnSaveAsModulated()
+{
+    if (SaveSignalAs(m_modulatedFile, SerializerOf(m_sigModulated), this)) {
+        SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, SavedSignal::Modulated));
+        SetModulatedDirty(false);
+    }
+}
+
+void CQuendraDlg::OnUpdateSaveModulating(CCmdUI* ui)
+{
+    ui->Enable(m_sigModulating.m_nPunti > 0 && IsModulatingDirty());
+}
+
+void CQuendraDlg::OnUpdateSaveModulated(CCmdUI* ui)
+{
+    ui->Enable(m_sigModulated.m_nPunti > 0 && IsModulatedDirty());
+}
+
+void CQuendraDlg::OnUpdateSaveAsModulating(CCmdUI* ui)
+{
+    ui->Enable(m_sigModulating.m_nPunti > 0);
+}
+
+void CQuendraDlg::OnUpdateSaveAsModulated(CCmdUI* ui)
+{
+    ui->Enable(m_sigModulated.m_nPunti > 0);
+}
+
+bool CQuendraDlg::QueryClose()
+{
+    return QuerySaveModulating() && QuerySaveModulated();
+}
+
+bool CQuendraDlg::QuerySaveModulating()
+{
+    return AskBeforeClosing(IDS_QUERY_SAVE_MODULATING, IsModulatingDirty(), [this] {
+        OnSaveModulating();
+        return !IsModulatingDirty();
+    });
+}
+
+bool CQuendraDlg::QuerySaveModulated()
+{
+    return AskBeforeClosing(IDS_QUERY_SAVE_MODULATED, IsModulatedDirty(), [this] {
+        OnSaveModulated();
+        return !IsModulatedDirty();
+    });
+}
+
+void CQuendraDlg::OnOK()
+{
+    if (QueryClose())
+        CTBDialog::OnOK();
+}
+
+void CQuendraDlg::OnCancel()
+{
+    if (QueryClose())
+        CTBDialog::OnCancel();
+}

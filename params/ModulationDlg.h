@@ -1,0 +1,59 @@
+#pragma once
+// The parameter dialog (template IDD_MODULATION): carrier amplitude and
+// frequency, frequency deviation, phase shift, simulation time and the bit
+// sequence, and the choice between the two variants of the family that the
+// record's scheme code names. The modulation commands open it with a caption
+// of their own, after putting a code of their family (or the bare family bit)
+// into the record.
+//
+// The dialog is the only writer of the record's values. On OK it writes the
+// new scheme code first, then checks the values; only when every check
+// passes does it store them (the phase shift converted from degrees to
+// radians). Cancel writes nothing; a code written by a refused OK is put back
+// by the caller.
+
+#include "params/ModParams.h"
+#include "platform/CDialog.h"
+
+#include <optional>
+
+class CModulationDlg : public CDialog {
+    Q_OBJECT
+public:
+    // `params` is edited in place and must outlive the dialog. The working
+    // values start from it, with the dialog's defaults for unset fields.
+    CModulationDlg(ModParams& params, const QString& title, QWidget* parent);
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override;
+
+    // Clicks of the generation buttons; a click on the selected one
+    // generates again. Neither checks anything nor touches the record.
+    void OnAutoSequence();
+    void OnRandomSequence();
+
+    // Working values, in the order of the data exchange's fields.
+    QString sequence;         // as typed or generated, not yet checked
+    double carrierAmplitude;
+    double carrierFrequency;  // Hz
+    double simTime;           // s
+    double deviation;         // Hz
+    double phaseShiftDeg;     // degrees; the record holds radians
+    QString title;            // the caption given by the caller
+    ModParams& params;        // not owned
+
+private:
+    // A refused OK: the message's string id and the field that gets the focus.
+    struct Refusal {
+        unsigned message;
+        int field;
+    };
+
+    void SetUpFamily();
+    void NameFieldsForScreenReaders();
+    std::optional<Refusal> FirstRefusal() const;
+    void StoreRecord();
+    void FocusAndSelect(int id);
+};

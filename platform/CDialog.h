@@ -1,0 +1,112 @@
+#pragma once
+// A modal dialog bound to a dialog template of the resource tables.
+//
+// DoModal builds the controls from the template (placed in dialog units of
+// the dialog font), calls OnInitDialog, and runs the dialog through the
+// dialog host. Enter runs the command of the focused push button or of the
+// default button, else IDOK; Escape and the close box run IDCANCEL; F1 runs
+// ID_HELP. Commands of buttons, radio buttons, menus and toolbars all go
+// through ExecuteCommand, which reports any CException in a message box and
+// then runs the update handlers of every registered command.
+
+#include "platform/CCmdTarget.h"
+#include "platform/DialogUnits.h"
+#include "platform/Resources.h"
+
+#include <QDialog>
+
+#include <map>
+#include <vector>
+
+class CDataExchange;
+class QAction;
+class QButtonGroup;
+class QVBoxLayout;
+
+class CDialog : public QDialog, public CCmdTarget {
+    Q_OBJECT
+public:
+    explicit CDialog(int templateId, QWidget* parent = nullptr);
+    ~CDialog() override;
+
+    int DoModal();
+    void EndDialog(int result);
+    // What DoModal does before the modal loop: build the controls, run
+    // OnInitDialog, focus the first tab stop, update the commands. Hosts and
+    // tests that show a dialog without a modal loop call it themselves.
+    void InitModal();
+
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    // Moves values from the controls to the members (true) or back (false).
+    // False when a field could not be read; the user has been told.
+    bool UpdateData(bool saveAndValidate = true);
+
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // Controls by id; nullptr when the template has no such control.
+    QWidget* GetDlgItem(int id) const;
+    template <class W>
+    W* GetDlgItemAs(int id) const { return qobject_cast<W*>(GetDlgItem(id)); }
+    QString GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const QString& text);
+    bool IsDlgButtonChecked(int id) const;
+    // Selects `checkId` among the radio buttons first..last (0 selects none).
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+    void SetWindowText(const QString& text) { setWindowTitle(text); }
+    QString GetWindowText() const { return windowTitle(); }
+
+    // Puts `widget` in the place of control `id` (same rectangle, tab
+    // position and accessible name) and retires the placeholder.
+    void ReplaceControl(int id, QWidget* widget);
+
+    void ExecuteCommand(unsigned id);
+    void UpdateAllCommandUI();
+    // Actions whose enabled and checked state the update handlers keep.
+    void RegisterCommandAction(QAction* action);
+    const std::vector<QAction*>& CommandActions() const { return m_commandActions; }
+
+    bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override;
+
+    int TemplateId() const { return m_templateId; }
+    const DialogBaseUnits& BaseUnits() const { return m_baseUnits; }
+    // The area that holds the template's controls, below any bars.
+    QWidget* Client() const { return m_client; }
+    bool IsCreated() const { return m_client != nullptr; }
+    // Builds the controls if not done yet (DoModal does it; tests may too).
+    void Create();
+
+protected:
+    // Bars of derived windows: the menu bar goes above everything, the
+    // toolbar above the client, the status bar below it.
+    QVBoxLayout* FrameLayout() const { return m_frameLayout; }
+    virtual void OnCreateBars() {}
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+    void accept() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls(const DialogTemplate& tmpl);
+    QWidget* CreateControl(const ControlTemplate& control);
+    void LayoutClient();
+    unsigned DefaultCommand() const;
+
+    struct Item {
+        const ControlTemplate* tmpl;
+        QWidget* widget;
+    };
+
+    int m_templateId;
+    const DialogTemplate* m_template = nullptr;
+    QWidget* m_client = nullptr;
+    QVBoxLayout* m_frameLayout = nullptr;
+    DialogBaseUnits m_baseUnits;
+    std::vector<Item> m_items;
+    std::map<int, std::size_t> m_itemById;
+    std::vector<QButtonGroup*> m_radioGroups;
+    std::vector<QAction*> m_commandActions;
+    bool m_inDataExchange = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Errors that escape a command. The command dispatcher catches them and
+// reports them in a message box, so a failed write never passes for success.
+
+#include <QString>
+
+#include <exception>
+
+class CException : public std::exception {
+public:
+    explicit CException(QString message) : m_message(std::move(message)) {}
+    const char* what() const noexcept override { return "CException"; }
+
+    // The Italian text shown to the user.
+    const QString& ReportText() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class CFileException : public CException {
+public:
+    CFileException() : CException(QString()) {}
+    CFileException(const QString& path, const QString& reason);
+
+    QString m_strFileName;
+};

@@ -1,0 +1,107 @@
+#include "platform/CFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The new content is written to an unnamed temporary file and given its name
+// only when it is committed, so a name the folder cannot hold must be caught
+// here, while the file can still be reported as one that cannot be opened.
+bool NameFitsFolder(const QFileInfo& info)
+{
+#ifdef Q_OS_UNIX
+    const long longest = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    return longest <= 0 || QFile::encodeName(info.fileName()).size() <= longest;
+#else
+    Q_UNUSED(info);
+    return true;
+#endif
+}
+
+}  // namespace
+
+CFileException::CFileException(const QString& path, const QString& reason)
+    : CException(QStringLiteral("Errore durante la scrittura del file \"%1\":\n%2.\n"
+                                "Il file precedente non è stato modificato.")
+                     .arg(QDir::toNativeSeparators(path), reason)),
+      m_strFileName(path)
+{
+}
+
+CFile::~CFile()
+{
+    Abort();
+}
+
+bool CFile::Open(const QString& path, unsigned flags, CFileException* error)
+{
+    Abort();
+    m_path = path;
+    const QFileInfo info(path);
+    if (!(flags & modeWrite) || info.isDir()) {
+        if (error)
+            *error = CFileException(path, QStringLiteral("il percorso indica una cartella"));
+        return false;
+    }
+    if (!NameFitsFolder(info)) {
+        if (error)
+            *error = CFileException(path, QStringLiteral("il nome del file è troppo lungo"));
+        return false;
+    }
+    auto file = std::make_unique<QSaveFile>(path);
+    // Unbuffered: the archive buffers already, and QSaveFile's own buffer
+    // would hide a write error (a full disk) from commit(), which would then
+    // put a cut-short file in place of the old one.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = CFileException(path, file->errorString());
+        return false;
+    }
+    m_file = std::move(file);
+    return true;
+}
+
+void CFile::Write(const void* data, qint64 size)
+{
+    if (!m_file)
+        Fail(QStringLiteral("il file non è aperto"));
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const qint64 written = m_file->write(bytes, size);
+        if (written <= 0)
+            Fail(m_file->errorString());
+        bytes += written;
+        size -= written;
+    }
+}
+
+void CFile::Close()
+{
+    if (!m_file)
+        return;
+    std::unique_ptr<QSaveFile> file = std::move(m_file);
+    if (!file->commit()) {
+        const QString reason = file->errorString();
+        file->cancelWriting();
+        throw CFileException(m_path, reason.isEmpty() ? QStringLiteral("scrittura non riuscita") : reason);
+    }
+}
+
+void CFile::Abort()
+{
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset();
+    }
+}
+
+void CFile::Fail(const QString& reason)
+{
+    Abort();
+    throw CFileException(m_path, reason.isEmpty() ? QStringLiteral("scrittura non riuscita") : reason);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A file opened for writing. The new content goes to a temporary file beside
+// the target and replaces it atomically in Close(); a file that is destroyed
+// without Close(), or whose writing failed, leaves the old file untouched and
+// no partial file behind.
+
+#include "platform/CException.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include <memory>
+
+class CFile {
+public:
+    enum OpenFlags : unsigned {
+        modeWrite = 0x0001,
+        modeCreate = 0x1000,
+    };
+
+    CFile() = default;
+    ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // False (and *error filled when given) when the file cannot be created:
+    // missing folder, no right to write, the path a folder, a name too long.
+    bool Open(const QString& path, unsigned flags, CFileException* error = nullptr);
+
+    // Throws CFileException on a write error (a full disk, for instance).
+    void Write(const void* data, qint64 size);
+
+    // Makes the new content the file's. Throws CFileException when it cannot.
+    void Close();
+
+    // Drops what was written; the old file stays as it was.
+    void Abort();
+
+    bool IsOpen() const { return m_file != nullptr; }
+    const QString& GetFilePath() const { return m_path; }
+
+private:
+    [[noreturn]] void Fail(const QString& reason);
+
+    std::unique_ptr<QSaveFile> m_file;
+    QString m_path;
+};

@@ -1,0 +1,35 @@
+#include "platform/CFileDialog.h"
+
+#include "platform/DialogHost.h"
+
+CFileDialog::CFileDialog(bool, const QString&, const QString& fileName, unsigned flags,
+                         const QString& filter, QWidget* parent)
+    : m_parent(parent), m_initialName(fileName)
+{
+    m_ofn.Flags = flags;
+    const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt reads the patterns from the parentheses of the name; "*.*" would
+        // only match names with a dot, so the all-files entry shows "*.*" but
+        // matches with "*".
+        QString name = parts[i];
+        if (parts[i + 1] == QLatin1String("*.*"))
+            name = name.left(name.indexOf(u'(')).trimmed() + QStringLiteral(" (*)");
+        m_nameFilters << name;
+    }
+}
+
+int CFileDialog::DoModal()
+{
+    return DialogHost::Current().RunFileDialog(*this);
+}
+
+QString CFileDialog::Title() const
+{
+    return QStringLiteral("Salva con nome");
+}
+
+QString AllFilesFilter()
+{
+    return QStringLiteral("Tutti i file (*.*)|*.*|");
+}

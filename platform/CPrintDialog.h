@@ -1,0 +1,26 @@
+#pragma once
+// The print dialog, or the print-setup dialog when built setup-only. Run it
+// through CWinApp::DoPrintDialog to edit the application-wide printer, or
+// through DoModal with a printer of the caller's.
+
+class QPrinter;
+class QWidget;
+
+class CPrintDialog {
+public:
+    explicit CPrintDialog(bool printSetupOnly, unsigned flags = 0, QWidget* parent = nullptr)
+        : m_setupOnly(printSetupOnly), m_flags(flags), m_parent(parent)
+    {
+    }
+
+    int DoModal(QPrinter& printer);
+
+    bool IsSetupOnly() const { return m_setupOnly; }
+    unsigned Flags() const { return m_flags; }
+    QWidget* Parent() const { return m_parent; }
+
+private:
+    bool m_setupOnly;
+    unsigned m_flags;
+    QWidget* m_parent;
+};

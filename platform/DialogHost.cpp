@@ -1,0 +1,97 @@
+#include "platform/DialogHost.h"
+
+#include "platform/CDialog.h"
+#include "platform/CFileDialog.h"
+#include "platform/CPrintDialog.h"
+#include "platform/Ids.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+DialogHost* g_installed = nullptr;
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & MB_ICON_MASK) {
+    case MB_ICONSTOP: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int DialogHost::MessageBox(QWidget* parent, const QString& text, const QString& caption,
+                           unsigned type)
+{
+    QMessageBox box(IconOf(type), caption, text, QMessageBox::NoButton, parent);
+    switch (type & MB_BUTTON_MASK) {
+    case MB_YESNOCANCEL:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: return IDOK;
+    }
+}
+
+int DialogHost::RunFileDialog(CFileDialog& dialog)
+{
+    QFileDialog qt(dialog.Parent(), dialog.Title());
+    qt.setAcceptMode(QFileDialog::AcceptSave);
+    qt.setFileMode(QFileDialog::AnyFile);
+    qt.setNameFilters(dialog.NameFilters());
+    qt.setOption(QFileDialog::DontConfirmOverwrite, !(dialog.m_ofn.Flags & OFN_OVERWRITEPROMPT));
+    if (!dialog.InitialFileName().isEmpty())
+        qt.selectFile(dialog.InitialFileName());
+    if (qt.exec() != QDialog::Accepted || qt.selectedFiles().isEmpty())
+        return IDCANCEL;
+    dialog.SetPathName(qt.selectedFiles().constFirst());
+    return IDOK;
+}
+
+int DialogHost::RunPrintDialog(CPrintDialog& dialog, QPrinter& printer)
+{
+    QPrintDialog qt(&printer, dialog.Parent());
+    if (dialog.IsSetupOnly()) {
+        qt.setWindowTitle(QStringLiteral("Imposta Stampante"));
+        qt.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    } else {
+        qt.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+        printer.setPrintRange(QPrinter::AllPages);
+    }
+    return qt.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+int DialogHost::RunModal(CDialog& dialog)
+{
+    return dialog.exec();
+}
+
+DialogHost& DialogHost::Current()
+{
+    static DialogHost standard;
+    return g_installed ? *g_installed : standard;
+}
+
+void DialogHost::Install(DialogHost* host)
+{
+    g_installed = host;
+}

@@ -1,0 +1,9 @@
+#include "res/InstallResources.h"
+
+void InstallResources()
+{
+    InstallStringTable();
+    InstallDialogTemplates();
+    InstallMenus();
+    InstallPictures();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Version data of the program.
+
+inline constexpr const char* kFileVersion = "2.0.0.0";
+inline constexpr const char* kProductVersion = "2.0.0.0";
+inline constexpr const char* kFileDescription = "Quendra Applicazione MFC";
+inline constexpr const char* kProductName = "Quendra Applicazione";
+inline constexpr const char* kLegalCopyright = "© 2026 Gli sviluppatori di Quendra";

@@ -1,0 +1,310 @@
+// Start-up and the main window: splash, title, bars, panes, the engine's
+// pane settings, resizing and accessibility.
+#include "ScriptedDialogHost.h"
+#include "TestSupport.h"
+
+#include "app/QuendraDlg.h"
+#include "brevant/CSpalshDlg.h"
+#include "engine/EngineConstants.h"
+#include "platform/Resources.h"
+#include "res/resource.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+void SetDefaults(ModParams& p, ModScheme scheme)
+{
+    p.sequence = QStringLiteral("10101010");
+    p.carrierFrequency = 1500.0;
+    p.simTime = 0.02;
+    p.carrierAmplitude = 1.0;
+    p.deviation = 500.0;
+    p.phaseShift = 180.0 * RAD_PER_DEG;
+    p.scheme = scheme;
+}
+
+QAction* ActionOf(const CQuendraDlg& window, unsigned id)
+{
+    for (QAction* action : window.CommandActions()) {
+        if (action->data().toUInt() == id)
+            return action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitWindowTests(); }
+    void splashClosesByItself();
+    void splashClosesOnKey();
+    void startUpState();
+    void toolbarLayout();
+    void viewTogglesHideAndShowBars();
+    void statusBarShowsPrompts();
+    void enginePaneSettings();
+    void panesShareTheHeightOnResize();
+    void panesAreNamedForScreenReaders();
+};
+
+void TestApp::splashClosesByItself()
+{
+    CSpalshDlg splash(0, nullptr);
+    splash.m_bmpSplash = Resources::LoadPixmap(IDB_SPLASH);
+    QVERIFY(!splash.m_bmpSplash.isNull());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(splash.DoModal(), IDOK);
+    // It waited for its display time, and did not wait for input.
+    QVERIFY(clock.elapsed() >= CSpalshDlg::kDisplayMilliseconds - 100);
+    QVERIFY(clock.elapsed() < 20000);
+}
+
+void TestApp::splashClosesOnKey()
+{
+    CSpalshDlg splash(0, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(50, &splash, [&splash] { QTest::keyClick(&splash, Qt::Key_Space); });
+    QCOMPARE(splash.DoModal(), IDOK);
+    QVERIFY(clock.elapsed() < CSpalshDlg::kDisplayMilliseconds);
+}
+
+void TestApp::startUpState()
+{
+    ScriptedDialogHost host;
+    CQuendraDlg window;
+    window.InitModal();
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral(" Quendra"));
+    QVERIFY(!window.IsModulatingDirty());
+    QVERIFY(!window.IsModulatedDirty());
+    QCOMPARE(window.Params().scheme, 0);
+    QCOMPARE(window.Modulating().m_nPunti, 0u);
+    QCOMPARE(window.Modulated().m_nPunti, 0u);
+    QCOMPARE(window.Carrier().m_nPunti, 0u);
+    QVERIFY(window.Bars().MenuBar());
+    QVERIFY(window.Bars().StatusBar());
+    QVERIFY(window.Bars().StatusBar()->isVisible());
+
+    // The three panes took the placeholders' places, top to bottom, empty.
+    const CEditScope* panes[] = {&window.ModulatingPane(), &window.CarrierPane(), &window.ModulatedPane()};
+    for (const CEditScope* pane : panes) {
+        QCOMPARE(pane->parentWidget(), window.Client());
+        QVERIFY(pane->isVisible());
+        QVERIFY(pane->Points().empty());
+        QCOMPARE(pane->Settings().xGrid, 5.0);
+    }
+    QVERIFY(panes[0]->geometry().bottom() < panes[1]->geometry().top());
+    QVERIFY(panes[1]->geometry().bottom() < panes[2]->geometry().top());
+
+    // Before any modulation the spectrum and save commands are disabled; Esci,
+    // the modulations and About are enabled.
+    for (unsigned id : {ID_SPECTRUM_MODULATING, ID_SPECTRUM_MODULATED, ID_SAVE_MODULATING, ID_SAVE_MODULATED,
+                        ID_SAVE_AS_MODULATING, ID_SAVE_AS_MODULATED}) {
+        QAction* action = ActionOf(window, id);
+        QVERIFY2(action, qPrintable(QString::number(id)));
+        QVERIFY2(!action->isEnabled(), qPrintable(QString::number(id)));
+    }
+    for (unsigned id : {unsigned(IDOK), ID_APP_ABOUT, ID_REFRESH, ID_PRINT_SETUP})
+        QVERIFY2(ActionOf(window, id)->isEnabled(), qPrintable(QString::number(id)));
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestApp::toolbarLayout()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    QToolBar* bar = window.Bars().ToolBar();
+    QVERIFY(bar);
+    QStringList layout;
+    int buttons = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) {
+            layout << QStringLiteral("|");
+        } else {
+            layout << QString::number(action->data().toUInt());
+            ++buttons;
+            QVERIFY(!action->icon().isNull());
+            QVERIFY(!action->toolTip().isEmpty());
+        }
+    }
+    QCOMPARE(buttons, 10);
+    QCOMPARE(layout.join(u' '),
+             QStringLiteral("1 | 32794 32797 | 32772 32773 32774 32775 | 32776 32778 | 57664"));
+    QCOMPARE(ActionOf(window, ID_MOD_AMPLITUDE)->toolTip(), QStringLiteral("Modulazione di Ampiezza"));
+    QCOMPARE(ActionOf(window, IDOK)->toolTip(), QStringLiteral("Esci"));
+}
+
+void TestApp::viewTogglesHideAndShowBars()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    window.show();
+    QAction* toolbar = ActionOf(window, ID_VIEW_TOOLBAR);
+    QAction* status = ActionOf(window, ID_VIEW_STATUS_BAR);
+    QVERIFY(toolbar && status);
+    QVERIFY(toolbar->isChecked() && status->isChecked());
+
+    toolbar->trigger();
+    QVERIFY(window.Bars().ToolBar()->isHidden());
+    QVERIFY(!toolbar->isChecked());
+    QVERIFY(status->isChecked());
+
+    status->trigger();
+    QVERIFY(window.Bars().StatusBar()->isHidden());
+    QVERIFY(!status->isChecked());
+
+    toolbar->trigger();
+    status->trigger();
+    QVERIFY(window.Bars().ToolBar()->isVisible());
+    QVERIFY(window.Bars().StatusBar()->isVisible());
+    QVERIFY(toolbar->isChecked() && status->isChecked());
+}
+
+void TestApp::statusBarShowsPrompts()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStatusBar* status = window.Bars().StatusBar();
+
+    // Hovering a toolbar button shows the first part of its prompt.
+    QWidget* button = window.Bars().ToolBar()->widgetForAction(ActionOf(window, ID_MOD_PHASE));
+    QVERIFY(button);
+    QTest::mouseMove(button);
+    QTRY_COMPARE(status->currentMessage(), QStringLiteral("Simula la modulazione di fase"));
+
+    // A highlighted menu item does too.
+    QAction* about = ActionOf(window, ID_APP_ABOUT);
+    about->showStatusText(window.Bars().MenuBar());
+    QCOMPARE(status->currentMessage(),
+             QStringLiteral("Visualizza le informazioni sul programma, il numero di versione e le "
+                            "informazioni di copyright"));
+
+    // Leaving the command shows the idle message again.
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(&window, &leave);
+    QCOMPARE(status->currentMessage(), QStringLiteral("Pronto"));
+}
+
+void TestApp::enginePaneSettings()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    SetDefaults(window.Params(), SCHEME_ASK);
+    window.ModulateAmplitude();
+
+    const double fullScale = 190.63435551884322;
+    QCOMPARE(window.Modulating().m_nPunti, 751u);
+    QCOMPARE(window.Carrier().m_nPunti, 751u);
+    QCOMPARE(window.Modulated().m_nPunti, 751u);
+    QCOMPARE(window.Modulating().m_dFrequenza, 400.0);
+    QCOMPARE(window.Modulating().m_dAmpiezza, 1.0);
+    QCOMPARE(window.Modulating().m_dPicco, 1.0);
+    QCOMPARE(window.Modulating().m_nTipo, 2);
+    QCOMPARE(window.Modulating().m_dDurata, 0.02);
+    QCOMPARE(window.Modulating().m_dPasso, engine::SAMPLE_STEP);
+    QCOMPARE(window.Carrier().m_dFrequenza, 1500.0);
+    QCOMPARE(window.Modulated().m_dPicco, 1.0);
+
+    struct Expected {
+        const CEditScope* pane;
+        const CSignal* signal;
+        double yScale;
+        int xType;
+        int playMode;
+    };
+    const Expected panes[] = {
+        {&window.ModulatingPane(), &window.Modulating(), 1.2, 3, 3},
+        {&window.CarrierPane(), &window.Carrier(), 2.2, 1, -1},
+        {&window.ModulatedPane(), &window.Modulated(), 2.2, 1, -1},
+    };
+    for (const Expected& e : panes) {
+        QCOMPARE(e.pane->XFullScale(), fullScale);
+        QCOMPARE(e.pane->YFullScale(), e.yScale);
+        QCOMPARE(e.pane->Settings().xType, e.xType);
+        QCOMPARE(e.pane->Settings().yType, 5);
+        if (e.playMode > 0)
+            QCOMPARE(e.pane->Settings().playMode, e.playMode);
+        // Each pane got a copy of its own signal.
+        QCOMPARE(e.pane->Points().size(), std::size_t(751));
+        QCOMPARE(e.pane->Points()[94].x(), e.signal->m_pX[94]);
+        QCOMPARE(e.pane->Points()[94].y(), e.signal->m_pY[94]);
+    }
+    // Identical time axes for the three signals.
+    for (unsigned i = 0; i < 751; ++i) {
+        QCOMPARE(window.Carrier().m_pX[i], window.Modulating().m_pX[i]);
+        QCOMPARE(window.Modulated().m_pX[i], window.Modulating().m_pX[i]);
+    }
+    QCOMPARE(window.Modulating().m_pX[750], 188.49555923999765);
+}
+
+void TestApp::panesShareTheHeightOnResize()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const CEditScope* panes[] = {&window.ModulatingPane(), &window.CarrierPane(), &window.ModulatedPane()};
+    QList<QLabel*> captions;
+    for (QLabel* label : window.Client()->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QLatin1String("Segnale")))
+            captions << label;
+    }
+    QCOMPARE(captions.size(), 3);
+    const int captionHeight = captions[0]->height();
+    const int paneHeight = panes[0]->height();
+
+    window.resize(window.width() + 300, window.height() + 300);
+    QTRY_VERIFY(panes[0]->height() > paneHeight + 80);
+    for (const CEditScope* pane : panes) {
+        QVERIFY(qAbs(pane->height() - panes[0]->height()) <= 2);
+        QVERIFY(pane->geometry().right() <= window.Client()->width());
+        QVERIFY(pane->width() > window.Client()->width() * 9 / 10);
+    }
+    for (QLabel* caption : captions)
+        QCOMPARE(caption->height(), captionHeight);
+    // Still stacked caption, pane, caption, pane, ... without overlap.
+    QVERIFY(panes[0]->geometry().bottom() < panes[1]->geometry().top());
+    QVERIFY(panes[1]->geometry().bottom() < panes[2]->geometry().top());
+    QVERIFY(panes[2]->geometry().bottom() <= window.Client()->height());
+}
+
+void TestApp::panesAreNamedForScreenReaders()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    window.show();
+    const std::pair<const CEditScope*, QString> names[] = {
+        {&window.ModulatingPane(), QStringLiteral("Segnale Modulante Vm(t)")},
+        {&window.CarrierPane(), QStringLiteral("Segnale Portante Vp(t)")},
+        {&window.ModulatedPane(), QStringLiteral("Segnale Modulato Vmto(t)")},
+    };
+    for (const auto& [pane, name] : names) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<CEditScope*>(pane));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+    QAccessibleInterface* toolbar = QAccessible::queryAccessibleInterface(window.Bars().ToolBar());
+    QVERIFY(toolbar);
+    QVERIFY(toolbar->childCount() >= 10);
+}
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"

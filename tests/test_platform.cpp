@@ -1,0 +1,333 @@
+// The framework layer: number texts, dialog units, command routing, data
+// exchange failures and the atomic file replacement.
+#include "ScriptedDialogHost.h"
+
+#include "platform/CArchive.h"
+#include "platform/CDataExchange.h"
+#include "platform/CDialog.h"
+#include "platform/CFile.h"
+#include "platform/DialogUnits.h"
+#include "platform/NumberText.h"
+#include "platform/Resources.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTestDialog = 9001;
+constexpr int kNumberField = 1;
+constexpr int kCountField = 2;
+constexpr unsigned kHandled = 5001;
+constexpr unsigned kWithUpdate = 5002;
+constexpr unsigned kUnhandled = 5003;
+
+void InstallTestDialog()
+{
+    Resources::AddDialog({kTestDialog, QStringLiteral("Prova"), 200, 100, 0, false, false,
+                          {
+                              {kNumberField, ControlKind::Edit, {}, 10, 10, 60, 14, Border | TabStop},
+                              {kCountField, ControlKind::Edit, {}, 10, 30, 60, 14, Border | TabStop},
+                          }});
+}
+
+class TestDialog : public CDialog {
+public:
+    TestDialog() : CDialog(kTestDialog) {}
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, kNumberField, number);
+        DDX_Text(pDX, kCountField, count);
+    }
+
+    void OnHandled() { ++handled; }
+    void OnUpdateWithUpdate(CCmdUI* ui) { ui->Enable(updateEnables); }
+    void OnWithUpdate() {}
+
+    bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override
+    {
+        static const CommandEntry<TestDialog> table[] = {
+            {.id = kHandled, .handler = &TestDialog::OnHandled},
+            {.id = kWithUpdate, .handler = &TestDialog::OnWithUpdate, .update = &TestDialog::OnUpdateWithUpdate},
+        };
+        return Dispatch(this, table, id, request, ui) || CDialog::OnCmdMsg(id, request, ui);
+    }
+
+    double number = 1.5;
+    unsigned count = 6;
+    int handled = 0;
+    bool updateEnables = false;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void formatDouble_data();
+    void formatDouble();
+    void parseDouble_data();
+    void parseDouble();
+    void parseUnsigned_data();
+    void parseUnsigned();
+    void dialogUnits();
+    void centredIcon_data();
+    void centredIcon();
+    void prompts();
+    void commandRouting();
+    void dataExchangeFailureStopsAndFocuses();
+    void fileReplacedOnlyOnClose();
+    void fileThatCannotBeOpened_data();
+    void fileThatCannotBeOpened();
+};
+
+void TestPlatform::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
+    InstallTestDialog();
+}
+
+void TestPlatform::formatDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("integer") << 1500.0 << "1500";
+    QTest::newRow("fraction") << 0.02 << "0.02";
+    QTest::newRow("fifteen digits") << (1.0 / 1500.0) * 8 * 2 << "0.0106666666666667";
+    QTest::newRow("180") << 180.0 << "180";
+    QTest::newRow("negative") << -5.0 << "-5";
+    QTest::newRow("cut degrees") << 29.99 << "29.99";
+}
+
+void TestPlatform::formatDouble()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(FormatDouble(value), text);
+}
+
+void TestPlatform::parseDouble_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "1500" << true << 1500.0;
+    QTest::newRow("blanks around") << "  0.02 " << true << 0.02;
+    QTest::newRow("sign") << "-5" << true << -5.0;
+    QTest::newRow("plus sign") << "+2.5" << true << 2.5;
+    QTest::newRow("exponent") << "1e3" << true << 1000.0;
+    QTest::newRow("point first") << ".5" << true << 0.5;
+    QTest::newRow("point last") << "5." << true << 5.0;
+    QTest::newRow("fifteen digits back") << "0.0106666666666667" << true << 0.0106666666666667;
+    QTest::newRow("comma") << "0,02" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("blank only") << "   " << false << 0.0;
+    QTest::newRow("inf") << "inf" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+    QTest::newRow("hex") << "0x10" << false << 0.0;
+    QTest::newRow("trailing text") << "12abc" << false << 0.0;
+    QTest::newRow("inner blank") << "1 2" << false << 0.0;
+    QTest::newRow("overflow") << "1e400" << false << 0.0;
+    QTest::newRow("underflow") << "1e-400" << false << 0.0;
+    QTest::newRow("two signs") << "+-1" << false << 0.0;
+}
+
+void TestPlatform::parseDouble()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+    const auto parsed = ParseDouble(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+}
+
+void TestPlatform::parseUnsigned_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<unsigned>("value");
+    QTest::newRow("six") << "6" << true << 6u;
+    QTest::newRow("zero") << "0" << true << 0u;
+    QTest::newRow("blanks") << " 350 " << true << 350u;
+    QTest::newRow("largest") << "4294967295" << true << 4294967295u;
+    QTest::newRow("too large") << "4294967296" << false << 0u;
+    QTest::newRow("negative") << "-1" << false << 0u;
+    QTest::newRow("empty") << "" << false << 0u;
+    QTest::newRow("fraction") << "2.5" << false << 0u;
+}
+
+void TestPlatform::parseUnsigned()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(unsigned, value);
+    const auto parsed = ParseUnsigned(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+}
+
+void TestPlatform::dialogUnits()
+{
+    const DialogBaseUnits units{6, 13};
+    QCOMPARE(units.ToPixelsX(4), 6);
+    QCOMPARE(units.ToPixelsY(8), 13);
+    QCOMPARE(units.ToPixels(10, 20, 40, 16), QRect(15, 33, 60, 26));
+    // Adjacent rectangles stay adjacent: the right edge of one is the left of the next.
+    const QRect left = units.ToPixels(7, 3, 57, 14);
+    const QRect right = units.ToPixels(64, 3, 10, 14);
+    QCOMPARE(left.left() + left.width(), right.left());
+}
+
+void TestPlatform::centredIcon_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("even margins") << 132 << 72 << QPoint(50, 20);
+    QTest::newRow("odd margin goes left and top") << 133 << 73 << QPoint(51, 21);
+    // (20 - 32 + 1) / 2 = -5.5, truncated toward zero.
+    QTest::newRow("smaller than the icon") << 20 << 20 << QPoint(-5, -5);
+}
+
+void TestPlatform::centredIcon()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QPoint, position);
+    QCOMPARE(CentredIconPosition(width, height, 32, 32), position);
+}
+
+void TestPlatform::prompts()
+{
+    QCOMPARE(PromptStatusText(QStringLiteral("Termina l'applicazione\nEsci")), QStringLiteral("Termina l'applicazione"));
+    QCOMPARE(PromptTipText(QStringLiteral("Termina l'applicazione\nEsci")), QStringLiteral("Esci"));
+    QCOMPARE(PromptStatusText(QStringLiteral("Salva il segnale Modulante come..")), QStringLiteral("Salva il segnale Modulante come.."));
+    QVERIFY(PromptTipText(QStringLiteral("Salva il segnale Modulante come..")).isEmpty());
+}
+
+void TestPlatform::commandRouting()
+{
+    TestDialog dialog;
+    dialog.Create();
+    QAction handled, withUpdate, unhandled, ok;
+    handled.setData(kHandled);
+    withUpdate.setData(kWithUpdate);
+    unhandled.setData(kUnhandled);
+    ok.setData(IDOK);
+    for (QAction* action : {&handled, &withUpdate, &unhandled, &ok})
+        dialog.RegisterCommandAction(action);
+
+    dialog.UpdateAllCommandUI();
+    QVERIFY(handled.isEnabled());      // a handler, no update handler
+    QVERIFY(!withUpdate.isEnabled());  // its update handler says no
+    QVERIFY(!unhandled.isEnabled());   // no handler anywhere
+    QVERIFY(ok.isEnabled());           // the base table's handler
+
+    dialog.updateEnables = true;
+    dialog.ExecuteCommand(kHandled);  // update handlers run after every command
+    QCOMPARE(dialog.handled, 1);
+    QVERIFY(withUpdate.isEnabled());
+}
+
+void TestPlatform::dataExchangeFailureStopsAndFocuses()
+{
+    ScriptedDialogHost host;
+    TestDialog dialog;
+    dialog.InitModal();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* number = dialog.GetDlgItemAs<QLineEdit>(kNumberField);
+    auto* count = dialog.GetDlgItemAs<QLineEdit>(kCountField);
+    QCOMPARE(number->text(), QStringLiteral("1.5"));
+    QCOMPARE(count->text(), QStringLiteral("6"));
+
+    number->setText(QStringLiteral("2,5"));
+    count->setText(QStringLiteral("9"));
+    QVERIFY(!dialog.UpdateData(true));
+    QCOMPARE(host.messages.size(), std::size_t(1));
+    QCOMPARE(host.messages[0].text, NotANumberMessage());
+    QCOMPARE(host.messages[0].caption, QStringLiteral("Quendra"));
+    QCOMPARE(host.messages[0].type, MB_OK | MB_ICONSTOP);
+    QCOMPARE(dialog.number, 1.5);
+    QCOMPARE(dialog.count, 6u);  // the exchange stopped at the first bad field
+    QCOMPARE(QApplication::focusWidget(), number);
+    QCOMPARE(number->selectedText(), QStringLiteral("2,5"));
+
+    // OK with a bad field keeps the dialog open.
+    dialog.ExecuteCommand(IDOK);
+    QVERIFY(dialog.isVisible());
+
+    number->setText(QStringLiteral("2.5"));
+    dialog.ExecuteCommand(IDOK);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), IDOK);
+    QCOMPARE(dialog.number, 2.5);
+    QCOMPARE(dialog.count, 9u);
+}
+
+void TestPlatform::fileReplacedOnlyOnClose()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.sig"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+    }
+    {
+        CFile file;
+        QVERIFY(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+        CArchive archive(&file, CArchive::store);
+        archive << QByteArrayView("new");
+        archive.Close();
+        QCOMPARE(ReadAll(path), QByteArray("old content"));  // not yet committed
+        // Destroyed without Close(): as if the save had failed midway.
+    }
+    QCOMPARE(ReadAll(path), QByteArray("old content"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.sig")});
+
+    CFile file;
+    QVERIFY(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    CArchive archive(&file, CArchive::store, 4);  // smaller than the data: flushes through
+    archive << QByteArrayView("new content");
+    archive.Close();
+    file.Close();
+    QCOMPARE(ReadAll(path), QByteArray("new content"));
+}
+
+void TestPlatform::fileThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::newRow("folder missing") << "missing/a.sig";
+    QTest::newRow("path is a folder") << ".";
+    QTest::newRow("name too long") << QString(300, u'x') + ".sig";
+}
+
+void TestPlatform::fileThatCannotBeOpened()
+{
+    QFETCH(QString, relativePath);
+    QTemporaryDir dir;
+    CFile file;
+    CFileException error;
+    QVERIFY(!file.Open(dir.filePath(relativePath), CFile::modeCreate | CFile::modeWrite, &error));
+    QVERIFY(!error.ReportText().isEmpty());
+    QVERIFY(!file.IsOpen());
+}
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"

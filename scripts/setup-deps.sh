@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n libfftw3-dev
           libgl-dev libbenchmark-dev python3)
 if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb xauth python3-numpy)
+    packages+=(xvfb xauth python3-numpy poppler-utils)
 fi
 
 missing=()

@@ -3,6 +3,7 @@
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
+#include "app/QuendraApp.h"
 #include "app/QuendraDlg.h"
 #include "brevant/CSpalshDlg.h"
 #include "engine/EngineConstants.h"
@@ -59,6 +60,12 @@ private slots:
     void enginePaneSettings();
     void panesShareTheHeightOnResize();
     void panesAreNamedForScreenReaders();
+    void helpKeyIsAnsweredQuietly();
+    void printSetupEditsTheApplicationPrinter();
+    void refreshBeforeAnyModulationKeepsPanesEmpty();
+
+private:
+    CQuendraApp m_app;
 };
 
 void TestApp::splashClosesByItself()
@@ -304,6 +311,49 @@ void TestApp::panesAreNamedForScreenReaders()
     QAccessibleInterface* toolbar = QAccessible::queryAccessibleInterface(window.Bars().ToolBar());
     QVERIFY(toolbar);
     QVERIFY(toolbar->childCount() >= 10);
+}
+
+void TestApp::helpKeyIsAnsweredQuietly()
+{
+    ScriptedDialogHost host;
+    CQuendraDlg window;
+    window.InitModal();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QVERIFY(window.isVisible());
+    QVERIFY(host.messages.empty());
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestApp::printSetupEditsTheApplicationPrinter()
+{
+    ScriptedDialogHost host;
+    host.printAnswers.push_back([](CPrintDialog& dialog, QPrinter& printer) {
+        if (!dialog.IsSetupOnly())
+            return IDCANCEL;
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return IDOK;
+    });
+    CQuendraDlg window;
+    window.InitModal();
+    window.ExecuteCommand(ID_PRINT_SETUP);
+    QCOMPARE(host.printDialogs.size(), std::size_t(1));
+    QVERIFY(host.printDialogs[0].setupOnly);
+    // The choice stays in the application object for the rest of the run.
+    QCOMPARE(m_app.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestApp::refreshBeforeAnyModulationKeepsPanesEmpty()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    window.ExecuteCommand(ID_REFRESH);
+    QVERIFY(window.ModulatingPane().Points().empty());
+    QVERIFY(window.CarrierPane().Points().empty());
+    QVERIFY(window.ModulatedPane().Points().empty());
+    QCOMPARE(window.Modulating().m_nPunti, 0u);
 }
 
 QTEST_MAIN(TestApp)

@@ -13,8 +13,10 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    // The application name stays the executable's base name ("Quendra"): it
-    // is the caption of every message box.
+    // The caption of every message box. Set explicitly, since the program is
+    // also started through its lowercase link "quendra".
+    QApplication::setApplicationName(QStringLiteral("Quendra"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quendra"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProductVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/images/icon_48.png")));
 

@@ -8,6 +8,13 @@
 
 QString FormatDouble(double value)
 {
+    // Rounded to 15 digits, the four largest doubles (1.7976931348623151e308
+    // up to the largest) would show 1.79769313486232e+308, which lies beyond
+    // the double range and would not read back. They show the 15 digits
+    // below instead, within 3.2e-15 of their value.
+    constexpr double largestRoundedDown = 1.797693134862315e308;
+    if (std::isfinite(value) && std::fabs(value) > largestRoundedDown)
+        return value < 0.0 ? QStringLiteral("-1.79769313486231e+308") : QStringLiteral("1.79769313486231e+308");
     return QString::number(value, 'g', 15);
 }
 

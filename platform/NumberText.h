@@ -7,7 +7,9 @@
 #include <optional>
 
 // Up to 15 significant digits, shortest form, no trailing zeros:
-// 1500, 0.02, 0.0106666666666667.
+// 1500, 0.02, 0.0106666666666667. Every finite value's text reads back
+// through ParseDouble within a relative 1e-14 (the largest doubles are cut to
+// 15 digits rather than rounded up out of range).
 QString FormatDouble(double value);
 
 // Optional blanks, optional sign, digits with an optional point and an

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -109,6 +110,11 @@ void TestPlatform::formatDouble_data()
     QTest::newRow("180") << 180.0 << "180";
     QTest::newRow("negative") << -5.0 << "-5";
     QTest::newRow("cut degrees") << 29.99 << "29.99";
+    // Rounded to 15 digits these would show 1.79769313486232e+308, beyond
+    // the double range: a field could not read its own text back.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.79769313486231e+308";
+    QTest::newRow("largest negative") << -std::numeric_limits<double>::max() << "-1.79769313486231e+308";
+    QTest::newRow("lowest that rounds up") << 1.7976931348623151e308 << "1.79769313486231e+308";
 }
 
 void TestPlatform::formatDouble()
@@ -116,6 +122,7 @@ void TestPlatform::formatDouble()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(FormatDouble(value), text);
+    QVERIFY(ParseDouble(text).has_value());
 }
 
 void TestPlatform::parseDouble_data()

@@ -1,13 +1,22 @@
-// One engine run against a plain loop of as many std::sin calls as the run
-// takes, both timed in every iteration of the same benchmark. Each case checks
-// its answer before it is timed. Time is the run's; the counters give the sine
-// loop's median time in ns and the median ratio run / sine loop.
+// One engine run against a plain loop of as many std::sin calls as its
+// formulas take as written, both timed in every iteration of the same
+// benchmark. Each case checks its answer before it is timed. Time is the
+// run's; the counters give the run's and the sine loop's median times in ns
+// and the median ratio run / sine loop.
 //
-// Sines of a run of n samples: the sample count and the level fill each run
-// the bit clock once (2n), the carrier takes n, ASK, OOK, FSK, CPFSK and PSK
-// n, DPSK 2n (its own pulse train, then the samples), and QAM one clock sine
-// per sample up to the one that ends the symbols plus a sine and a cosine per
-// symbol sample.
+// Sines of the formulas over n samples: the sample count and the level fill
+// each run the bit clock (2n), the carrier takes n, ASK, OOK, FSK, CPFSK and
+// PSK n, DPSK 2n (its own pulse train, then the samples), and QAM one clock
+// sine per sample up to the one that ends the symbols plus a sine and a
+// cosine per symbol sample. The run itself takes far fewer: one pass of the
+// clock, which needs a sine only next to the zeros of its sine, and each
+// carrier sine once, lent to the keyings whose phase has the same bits (see
+// RunTables.h). A ratio below 1 is what that sharing gains.
+//
+// --write_signals=FILE (taken out before Google Benchmark reads the options)
+// writes the pulse train, carrier and modulated signal of ASK, FSK, PSK and
+// 4-QAM at the dialog's defaults, 751 and 3000 samples, as CSV with every
+// value in its shortest exact form, for bench/numpy_engine.py --check.
 
 #include "engine/BitClock.h"
 #include "engine/Carrier.h"
@@ -19,10 +28,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -92,18 +104,21 @@ void CheckRun(const Case& c, const engine::EngineRun& run)
         fail("wrong modulated sample");
 }
 
-// The first two steps of a run: the pulse train and the carrier.
+// The first two steps of a run, as RunEngine takes them: the pulse train and
+// the carrier.
 void BuildTrainAndCarrier(const ModParams& p, engine::EngineRun& run)
 {
     const double period = 1.0 / p.carrierFrequency;
-    const unsigned n = engine::CountSamples(p.sequence, p.simTime, period);
+    run.tables.bits.Run(p.sequence.size(), p.simTime, period);
+    const unsigned n = run.tables.bits.Count();
     run.modulating.x.resize(n);
     run.modulating.y.resize(n);
     run.carrier.x.resize(n);
     run.carrier.y.resize(n);
-    engine::FillPulseLevels(p.sequence, p.simTime, period, run.modulating.x.data(),
+    engine::FillPulseLevels(p.sequence, run.tables.bits, run.modulating.x.data(),
                             run.modulating.y.data(), n);
-    engine::FillCarrier(p, period, run.carrier.x.data(), run.carrier.y.data(), n);
+    run.tables.carrier.Fill(p.carrierFrequency, period, n);
+    engine::FillCarrier(p, run.tables.carrier, run.carrier.x.data(), run.carrier.y.data(), n);
 }
 
 // Reduced phases spread over one period, like those the engine takes sines of.
@@ -147,6 +162,7 @@ void CompareToSines(benchmark::State& state, const Case& c)
     runOnce(p, run);
     CheckRun(c, run);
     std::vector<double> out(BaselinePhases().size());
+    std::vector<double> runNanoseconds;
     std::vector<double> sineNanoseconds;
     std::vector<double> ratios;
     for (auto _ : state) {
@@ -161,10 +177,12 @@ void CompareToSines(benchmark::State& state, const Case& c)
         const double runSeconds = std::chrono::duration<double>(ran - start).count();
         const double sineSeconds = std::chrono::duration<double>(end - ran).count();
         state.SetIterationTime(runSeconds);
+        runNanoseconds.push_back(runSeconds * 1e9);
         sineNanoseconds.push_back(sineSeconds * 1e9);
         ratios.push_back(runSeconds / sineSeconds);
     }
     state.counters["sines"] = sines;
+    state.counters["run_ns"] = Median(runNanoseconds);
     state.counters["sine_loop_ns"] = Median(sineNanoseconds);
     state.counters["ratio"] = Median(ratios);
 }
@@ -189,10 +207,56 @@ const std::vector<Case>& Cases()
     return cases;
 }
 
+std::string Exact(double v)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
+}
+
+void WriteSignals(const std::string& path)
+{
+    std::ofstream out(path);
+    out << "record,j,x,modulating,carrier,modulated\n";
+    const std::pair<const char*, ModScheme> schemes[] = {
+        {"ASK", SCHEME_ASK}, {"FSK", SCHEME_FSK}, {"PSK", SCHEME_PSK}, {"QAM4", SCHEME_QAM4}};
+    for (const double simTime : {0.02, 0.1}) {
+        for (const auto& [name, scheme] : schemes) {
+            engine::EngineRun run;
+            engine::RunEngine(Record({name, scheme, simTime, 0, 0, 0.0}), run);
+            const std::string record = std::string(name) + "/" + std::to_string(run.modulated.y.size());
+            for (std::size_t j = 0; j < run.modulated.y.size(); ++j)
+                out << record << ',' << j << ',' << Exact(run.modulated.x[j]) << ',' << Exact(run.modulating.y[j])
+                    << ',' << Exact(run.carrier.y[j]) << ',' << Exact(run.modulated.y[j]) << '\n';
+        }
+    }
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+}
+
+// Takes --write_signals=FILE out of argv; returns FILE, or "" without it.
+std::string TakeSignalsOption(int& argc, char** argv)
+{
+    constexpr std::string_view option = "--write_signals=";
+    std::string path;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with(option))
+            path = argv[i] + option.size();
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return path;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const std::string signalsPath = TakeSignalsOption(argc, argv);
+    if (!signalsPath.empty())
+        WriteSignals(signalsPath);
     for (const Case& c : Cases())
         benchmark::RegisterBenchmark(c.name.c_str(), CompareToSines, c)->UseManualTime();
     benchmark::Initialize(&argc, argv);

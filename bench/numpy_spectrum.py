@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Side-by-side figure for bench_brevant's BM_DoSpettro: the same 201
-harmonics of the same samples with numpy.fft.rfft, in microseconds per call.
+harmonics of the same samples with numpy.fft.rfft, in microseconds per call
+(the median of five batches).
 
 The signal is one period of N = points - 1 samples; amplitude |X0| for k = 0
 and 2|Xk| above, phase atan2(Im, Re), X = rfft / N. The harmonics asked for
@@ -9,6 +10,7 @@ stay below N/2 here, so no alias folding is needed.
 Run it with the Python that has numpy (on Debian, /usr/bin/python3 with
 python3-numpy).
 """
+import statistics
 import timeit
 
 import numpy as np
@@ -44,8 +46,10 @@ def main():
         check(y, period, *spectrum(y, period))
         timer = timeit.Timer(lambda: spectrum(y, period))
         loops, _ = timer.autorange()
-        best = min(timer.repeat(repeat=5, number=loops)) / loops
-        print(f"numpy rfft + amplitude + phase, {points} samples (N = {period}): {best * 1e6:.1f} us per call")
+        # The median of five batches, as bench/compare takes Google
+        # Benchmark's median of five repetitions.
+        typical = statistics.median(timer.repeat(repeat=5, number=loops)) / loops
+        print(f"numpy rfft + amplitude + phase, {points} samples (N = {period}): {typical * 1e6:.1f} us per call")
 
 
 if __name__ == "__main__":

@@ -110,9 +110,15 @@ void DialogBars::Create(CDialog& dialog, int menuId, bool withStatusBar)
                 m_toolBar->addSeparator();
                 continue;
             }
-            QAction* action = Action(dialog, id, PromptTipText(Resources::LoadString(id)));
+            const QString tip = PromptTipText(Resources::LoadString(id));
+            QAction* action = Action(dialog, id, tip);
             action->setIcon(StripImage(m_bitmapId, image++));
             m_toolBar->addAction(action);
+            // Named after its tip, not after the menu item it shares its
+            // action with: "Segnale Modulante" would name a save button and a
+            // spectrum button alike.
+            if (QWidget* button = m_toolBar->widgetForAction(action); button && !tip.isEmpty())
+                button->setAccessibleName(tip);
         }
         static_cast<QVBoxLayout*>(dialog.layout())->insertWidget(0, m_toolBar);
     }

@@ -5,7 +5,7 @@
 // item and toolbar button is a QAction carrying its command id; one action
 // serves a command's menu item and its button. The status-bar part of the
 // command's prompt becomes the action's status tip, the part after "\n" the
-// button's tool tip.
+// button's tool tip and the name screen readers give the button.
 
 #include <QSize>
 

@@ -20,9 +20,19 @@ constexpr double kLabelGap = 6.0;
 constexpr double kTickLength = 4.0;
 constexpr double kSampleMarkSpacing = 8.0; // mark samples spread wider than this
 
+// Painter units per screen pixel at 96 dpi: 1 on screens, more on printers,
+// whose painters work in device dots. Sizes of marks scale by it.
 double DeviceScale(const QPaintDevice* device)
 {
     return device ? std::max(1.0, device->logicalDpiY() / 96.0) : 1.0;
+}
+
+// Device pixels per screen pixel at 96 dpi, for cosmetic pen widths, which
+// are in device pixels: on a high-density screen (pixel ratio 2) a one-pixel
+// line is two device pixels wide, as thick as on an ordinary screen.
+double PenScale(const QPaintDevice* device)
+{
+    return device ? DeviceScale(device) * std::max(1.0, device->devicePixelRatioF()) : 1.0;
 }
 
 // Centre of the device pixel row or column holding p, so that aliased
@@ -69,7 +79,7 @@ struct ScopePainter::Layout {
     bool labels = false;
     double xStep = 0.0;
     double yStep = 0.0;
-    double scale = 1.0;
+    double penScale = 1.0; // PenScale of the device
 };
 
 ScopePainter::ScopePainter(const ScopeSettings& settings, const std::vector<QPointF>& points, const QFont& font)
@@ -130,7 +140,7 @@ void ScopePainter::PaintBackdrop(QPainter& painter, const QRectF& target) const
     painter.setFont(m_font);
     const QFontMetricsF metrics(m_font, painter.device());
     Layout layout = MakeLayout(target, metrics);
-    layout.scale = DeviceScale(painter.device());
+    layout.penScale = PenScale(painter.device());
     PaintBack(painter, target, layout);
     PaintFront(painter, layout, metrics);
     painter.restore();
@@ -144,7 +154,7 @@ void ScopePainter::PaintBack(QPainter& painter, const QRectF& target, const Layo
     painter.fillRect(target, QColor::fromRgba(ScopePalette::Margin));
     painter.fillRect(plot, QColor::fromRgba(ScopePalette::Screen));
 
-    painter.setPen(CosmeticPen(ScopePalette::Graticule, layout.scale, Qt::DotLine));
+    painter.setPen(CosmeticPen(ScopePalette::Graticule, layout.penScale, Qt::DotLine));
     if (m_settings.xGrid > 0.0) {
         for (const double x : TickValues(map.X(), layout.xStep)) {
             const double px = Snapped(map.XToPixel(x));
@@ -157,13 +167,13 @@ void ScopePainter::PaintBack(QPainter& painter, const QRectF& target, const Layo
             painter.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
         }
     }
-    painter.setPen(CosmeticPen(ScopePalette::ZeroLine, layout.scale));
+    painter.setPen(CosmeticPen(ScopePalette::ZeroLine, layout.penScale));
     const double zero = Snapped(map.YToPixel(0.0));
     painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
     // The frame goes under the trace: a sample at x = 0 sits on its left
     // edge and must stay visible.
     if (layout.labels) {
-        painter.setPen(CosmeticPen(ScopePalette::Frame, layout.scale));
+        painter.setPen(CosmeticPen(ScopePalette::Frame, layout.penScale));
         painter.drawRect(plot);
     }
 }
@@ -174,7 +184,7 @@ void ScopePainter::PaintTrace(QPainter& painter, const ScopeMapping& map) const
     painter.save();
     const QColor colour = QColor::fromRgba(ScopePalette::Trace);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(CosmeticPen(ScopePalette::Trace, scale));
+    painter.setPen(CosmeticPen(ScopePalette::Trace, PenScale(painter.device())));
 
     if (m_settings.playMode == ScopeCode::PlayStems) {
         const std::vector<QLineF> stems = BuildStems(map, m_points);
@@ -223,7 +233,7 @@ void ScopePainter::PaintYLabels(QPainter& painter, const Layout& layout, const Q
     const int stride = LabelStride(layout.yStep * map.YScale(), metrics.height() + 2.0);
     for (const double y : TickValues(map.Y(), layout.yStep)) {
         const double py = map.YToPixel(y);
-        painter.setPen(CosmeticPen(ScopePalette::Frame, layout.scale));
+        painter.setPen(CosmeticPen(ScopePalette::Frame, layout.penScale));
         painter.drawLine(QPointF(plot.left() - kTickLength, py), QPointF(plot.left(), py));
         if (!OnStride(y, layout.yStep, stride))
             continue;
@@ -244,7 +254,7 @@ void ScopePainter::PaintXLabels(QPainter& painter, const Layout& layout, const Q
         painter.drawText(QRectF(px - width / 2.0, top, width, metrics.height()), Qt::AlignCenter, text);
     };
     const auto tick = [&](double px, double length) {
-        painter.setPen(CosmeticPen(ScopePalette::Frame, layout.scale));
+        painter.setPen(CosmeticPen(ScopePalette::Frame, layout.penScale));
         painter.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + length));
     };
     const double labelRoom = metrics.horizontalAdvance(QStringLiteral("00000")) + kLabelGap;

@@ -1,9 +1,12 @@
 #pragma once
-// The bit clock divides the time axis into bit periods. The pulse train, its
-// sample count and the QAM synthesis each run a fresh one over their samples.
+// The bit clock divides the time axis into bit periods. A run passes one clock
+// over its samples and shares each sample's bit among the pulse train, its
+// sample count, DPSK's differential train and the QAM symbols (BitTimeline.h).
 //
 //  1. The clock phase of a sample is t * bitRate * carrierPeriod (t in radians
-//     of carrier phase, see EngineConstants.h), and s is its reduced sine.
+//     of carrier phase, see EngineConstants.h), and s is its reduced sine, of
+//     which only the sign counts (ReducedSinSign, which takes std::sin only
+//     next to the zeros of the sine).
 //  2. The clock starts on bit 0 with the flag "last sine not negative" set.
 //  3. For each sample: s > 0 with the flag clear opens the next bit and sets
 //     the flag; s < 0 clears the flag; s > 0 with the flag set, s == 0 and a
@@ -16,6 +19,8 @@
 // reduced phase is exactly 0, in which case the next sample does. As long as a
 // bit lasts at least one carrier period no clock period is skipped: a bit spans
 // 25 samples or more (24 right after one that opened a sample late).
+
+#include "engine/PhaseReduction.h"
 
 #include <QtGlobal>
 
@@ -35,6 +40,7 @@ public:
     BitClock(double bitRate, double carrierPeriod);
 
     // Feeds the sample at time t; samples must come in order, each once.
+    // Inline: it runs once per sample.
     Tick Advance(double t);
 
 private:
@@ -43,5 +49,22 @@ private:
     qsizetype m_bit = 0;
     bool m_lastNotNegative = true;
 };
+
+inline BitClock::Tick BitClock::Advance(double t)
+{
+    // Only the sign of the clock's sine decides, which spares most sines.
+    const int sign = ReducedSinSign(t * m_bitRate * m_carrierPeriod);
+    bool opened = false;
+    if (sign > 0) {
+        if (!m_lastNotNegative) {
+            ++m_bit;
+            opened = true;
+        }
+        m_lastNotNegative = true;
+    } else if (sign < 0) {
+        m_lastNotNegative = false;
+    }
+    return {m_bit, opened};
+}
 
 } // namespace engine

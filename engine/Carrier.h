@@ -1,6 +1,7 @@
 #pragma once
 // The unmodulated carrier.
 
+#include "engine/CarrierSines.h"
 #include "params/ModParams.h"
 
 namespace engine {
@@ -9,6 +10,11 @@ namespace engine {
 // both arrays of `count` doubles owned by the caller. Reads carrierAmplitude
 // and carrierFrequency (Hz); carrierPeriod is 1 / carrierFrequency in seconds.
 void FillCarrier(const ModParams& params, double carrierPeriod,
+                 double* x, double* y, unsigned count);
+
+// The same carrier from the run's table of its sines, filled for this
+// frequency and period; count <= sines.Count().
+void FillCarrier(const ModParams& params, const CarrierSines& sines,
                  double* x, double* y, unsigned count);
 
 } // namespace engine

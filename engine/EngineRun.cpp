@@ -30,17 +30,17 @@ void Modulate(const ModParams& params, double carrierPeriod, EngineRun& run)
     switch (params.scheme) {
     case SCHEME_ASK:
     case SCHEME_OOK:
-        KeyAmplitude(params, carrierPeriod, levels, x, y, count);
+        KeyAmplitude(params, carrierPeriod, run.tables.carrier, levels, x, y, count);
         break;
     case SCHEME_FSK:
     case SCHEME_CPFSK:
         KeyFrequency(params, carrierPeriod, levels, x, y, count);
         break;
     case SCHEME_PSK:
-        BuildPsk(params, carrierPeriod, levels, x, y, count);
+        BuildPsk(params, carrierPeriod, run.tables.carrier, levels, x, y, count);
         break;
     case SCHEME_DPSK:
-        BuildDpsk(params, carrierPeriod, x, y, count);
+        BuildDpsk(params, carrierPeriod, run.tables.bits, run.tables.carrier, x, y, count);
         break;
     case SCHEME_QAM4:
     case SCHEME_QAM16: {
@@ -48,7 +48,7 @@ void Modulate(const ModParams& params, double carrierPeriod, EngineRun& run)
             break;
         const QamSymbols symbols = params.scheme == SCHEME_QAM4 ? MapQam4(params.sequence)
                                                                 : MapQam16(params.sequence);
-        const double peak = SynthesizeQam(symbols, params, carrierPeriod, x, y, count);
+        const double peak = SynthesizeQam(symbols, params, carrierPeriod, run.tables.bits, x, y, count);
         run.modulatedYScale = QamVerticalScale(peak, params.carrierAmplitude);
         break;
     }
@@ -64,14 +64,15 @@ void Modulate(const ModParams& params, double carrierPeriod, EngineRun& run)
 void RunEngine(const ModParams& params, EngineRun& run)
 {
     const double carrierPeriod = 1.0 / params.carrierFrequency;
-    const unsigned count = CountSamples(params.sequence, params.simTime, carrierPeriod);
+    run.tables.bits.Run(params.sequence.size(), params.simTime, carrierPeriod);
+    const unsigned count = run.tables.bits.Count();
 
     Resize(run.modulating, count);
-    FillPulseLevels(params.sequence, params.simTime, carrierPeriod,
-                    run.modulating.x.data(), run.modulating.y.data(), count);
+    FillPulseLevels(params.sequence, run.tables.bits, run.modulating.x.data(), run.modulating.y.data(), count);
 
     Resize(run.carrier, count);
-    FillCarrier(params, carrierPeriod, run.carrier.x.data(), run.carrier.y.data(), count);
+    run.tables.carrier.Fill(params.carrierFrequency, carrierPeriod, count);
+    FillCarrier(params, run.tables.carrier, run.carrier.x.data(), run.carrier.y.data(), count);
 
     Resize(run.modulated, count);
     Modulate(params, carrierPeriod, run);

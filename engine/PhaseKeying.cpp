@@ -23,6 +23,12 @@ QString DifferentialSequence(QStringView sequence)
 void BuildPsk(const ModParams& params, double carrierPeriod, const double* levels,
               double* x, double* y, unsigned count)
 {
+    BuildPsk(params, carrierPeriod, CarrierSines(), levels, x, y, count);
+}
+
+void BuildPsk(const ModParams& params, double carrierPeriod, const CarrierSines& carrier,
+              const double* levels, double* x, double* y, unsigned count)
+{
     const double amplitude = params.carrierAmplitude;
     const double frequency = params.carrierFrequency;
     const double shift = params.phaseShift;
@@ -30,7 +36,7 @@ void BuildPsk(const ModParams& params, double carrierPeriod, const double* level
     for (unsigned i = 0; i < count; ++i) {
         const double theta = t * carrierPeriod * frequency + levels[i] * shift;
         x[i] = t;
-        y[i] = ReducedSin(theta) * amplitude;
+        y[i] = carrier.SinOf(i, ReducePhase(theta)) * amplitude;
         t = t + SAMPLE_STEP;
     }
 }
@@ -38,8 +44,16 @@ void BuildPsk(const ModParams& params, double carrierPeriod, const double* level
 void BuildDpsk(const ModParams& params, double carrierPeriod,
                double* x, double* y, unsigned count)
 {
+    BitTimeline bits;
+    bits.RunFor(params.sequence.size(), params.simTime, carrierPeriod, count);
+    BuildDpsk(params, carrierPeriod, bits, CarrierSines(), x, y, count);
+}
+
+void BuildDpsk(const ModParams& params, double carrierPeriod, const BitTimeline& bits,
+               const CarrierSines& carrier, double* x, double* y, unsigned count)
+{
     const QString differential = DifferentialSequence(params.sequence);
-    FillPulseLevels(differential, params.simTime, carrierPeriod, x, y, count);
+    FillPulseLevels(differential, bits, x, y, count);
     if (count == 0)
         return;
 
@@ -55,7 +69,7 @@ void BuildDpsk(const ModParams& params, double carrierPeriod,
             offset = shift + offset;
         const double theta = t * carrierPeriod * frequency + offset;
         previous = y[i];
-        y[i] = ReducedSin(theta) * amplitude;
+        y[i] = carrier.SinOf(i, ReducePhase(theta)) * amplitude;
         x[i] = t;
         t = t + SAMPLE_STEP;
     }

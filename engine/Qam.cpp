@@ -1,6 +1,5 @@
 #include "engine/Qam.h"
 
-#include "engine/BitClock.h"
 #include "engine/EngineConstants.h"
 #include "engine/PhaseReduction.h"
 
@@ -57,29 +56,48 @@ QamSymbols MapQam16(QStringView sequence)
 double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
                      double* x, double* y, unsigned count)
 {
+    BitTimeline bits;
+    bits.RunFor(params.sequence.size(), params.simTime, carrierPeriod, count);
+    return SynthesizeQam(symbols, params, carrierPeriod, bits, x, y, count);
+}
+
+double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
+                     const BitTimeline& bits, double* x, double* y, unsigned count)
+{
     const double frequency = params.carrierFrequency;
     const std::size_t symbolCount = symbols.inPhase.size();
-    BitClock clock(BitRate(params.simTime, params.sequence.size()), carrierPeriod);
+    // Sample m of every symbol has the same tau, m additions of SAMPLE_STEP
+    // to 0.0, hence the same phase: its sine and cosine are taken once, by
+    // the first symbol that reaches m, and entry m keeps them.
+    std::vector<double> sines;
+    std::vector<double> cosines;
     double t = 0.0;
-    double tau = 0.0;  // time since the first sample of the current symbol
+    double tau = 0.0;    // time since the first sample of the current symbol
+    std::size_t m = 0;   // index of the sample within its symbol
     std::size_t k = 0;
     double peak = 0.0;
     unsigned j = 0;
     for (; j < count; ++j) {
-        if (clock.Advance(t).opensBit) {
+        if (bits.OpensBit(j)) {
             ++k;
             tau = 0.0;
+            m = 0;
         }
         if (k >= symbolCount)
             break;
-        const double phi = ReducePhase(frequency * tau * carrierPeriod);
-        const double v = std::sin(phi) * symbols.quadrature[k] + std::cos(phi) * symbols.inPhase[k];
+        if (m == sines.size()) {
+            const double phi = ReducePhase(frequency * tau * carrierPeriod);
+            sines.push_back(std::sin(phi));
+            cosines.push_back(std::cos(phi));
+        }
+        const double v = sines[m] * symbols.quadrature[k] + cosines[m] * symbols.inPhase[k];
         x[j] = t;
         y[j] = v;
         if (std::abs(v) > peak)
             peak = std::abs(v);
         t = t + SAMPLE_STEP;
         tau = tau + SAMPLE_STEP;
+        ++m;
     }
     for (; j < count; ++j) {
         x[j] = t;

@@ -6,6 +6,7 @@
 // rest of the signal is 0. Samples are not scaled by the carrier amplitude:
 // their envelope is sqrt(I^2 + Q^2) <= sqrt(2).
 
+#include "engine/BitTimeline.h"
 #include "params/ModParams.h"
 
 #include <QStringView>
@@ -36,6 +37,11 @@ QamSymbols MapQam16(QStringView sequence);
 // amplitude). Returns the largest |sample| produced, 0 when none was.
 double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
                      double* x, double* y, unsigned count);
+
+// The same with the run's bit timeline, passed over the sequence's length,
+// simTime and carrierPeriod; count <= bits.Count().
+double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
+                     const BitTimeline& bits, double* x, double* y, unsigned count);
 
 // Vertical full scale of the pane showing a QAM signal: it follows the peak
 // that SynthesizeQam returned, or the carrier amplitude when that is 0.

@@ -27,7 +27,9 @@ void CQuendraDlg::BuildModulating()
     m_sigModulating.m_dFrequenza = bitRate;
     m_sigModulating.m_dDurata = simTime;
 
-    const unsigned n = engine::CountSamples(m_params.sequence, simTime, m_carrierPeriod);
+    // One pass of the bit clock gives the count and every sample's bit.
+    m_runTables.bits.Run(m_params.sequence.size(), simTime, m_carrierPeriod);
+    const unsigned n = m_runTables.bits.Count();
     m_sigModulating.RedimXY(n);
     FillPulseLevels(m_params.sequence, m_sigModulating.m_pX, m_sigModulating.m_pY, n);
 
@@ -42,7 +44,7 @@ void CQuendraDlg::BuildModulating()
 
 void CQuendraDlg::FillPulseLevels(const QString& sequence, double* x, double* y, unsigned count)
 {
-    engine::FillPulseLevels(sequence, m_params.simTime, m_carrierPeriod, x, y, count);
+    engine::FillPulseLevels(sequence, m_runTables.bits, x, y, count);
 }
 
 void CQuendraDlg::BuildCarrier()
@@ -60,7 +62,8 @@ void CQuendraDlg::BuildCarrier()
     m_scopeCarrier.SetXType(1);
     m_scopeCarrier.SetYType(5);
 
-    engine::FillCarrier(m_params, m_carrierPeriod, m_sigCarrier.m_pX, m_sigCarrier.m_pY, n);
+    m_runTables.carrier.Fill(m_params.carrierFrequency, m_carrierPeriod, n);
+    engine::FillCarrier(m_params, m_runTables.carrier, m_sigCarrier.m_pX, m_sigCarrier.m_pY, n);
     m_scopeCarrier.PlaySignal(m_sigCarrier.m_pX, m_sigCarrier.m_pY, static_cast<int>(n));
     m_scopeCarrier.update();
 }
@@ -92,8 +95,8 @@ void CQuendraDlg::ShowModulated(double yFullScale)
 void CQuendraDlg::ModulateAmplitude()
 {
     BeginEngineRun();
-    engine::KeyAmplitude(m_params, m_carrierPeriod, m_sigModulating.m_pY, m_sigModulated.m_pX,
-                         m_sigModulated.m_pY, m_sigModulated.m_nPunti);
+    engine::KeyAmplitude(m_params, m_carrierPeriod, m_runTables.carrier, m_sigModulating.m_pY,
+                         m_sigModulated.m_pX, m_sigModulated.m_pY, m_sigModulated.m_nPunti);
     ShowModulated(m_params.carrierAmplitude * 2.2);
 }
 
@@ -117,14 +120,14 @@ void CQuendraDlg::ModulatePhase()
 
 void CQuendraDlg::BuildPsk()
 {
-    engine::BuildPsk(m_params, m_carrierPeriod, m_sigModulating.m_pY, m_sigModulated.m_pX,
-                     m_sigModulated.m_pY, m_sigModulated.m_nPunti);
+    engine::BuildPsk(m_params, m_carrierPeriod, m_runTables.carrier, m_sigModulating.m_pY,
+                     m_sigModulated.m_pX, m_sigModulated.m_pY, m_sigModulated.m_nPunti);
 }
 
 void CQuendraDlg::BuildDpsk()
 {
-    engine::BuildDpsk(m_params, m_carrierPeriod, m_sigModulated.m_pX, m_sigModulated.m_pY,
-                      m_sigModulated.m_nPunti);
+    engine::BuildDpsk(m_params, m_carrierPeriod, m_runTables.bits, m_runTables.carrier,
+                      m_sigModulated.m_pX, m_sigModulated.m_pY, m_sigModulated.m_nPunti);
 }
 
 void CQuendraDlg::ModulateQam()
@@ -160,7 +163,7 @@ void CQuendraDlg::MapQam16()
 
 void CQuendraDlg::SynthesizeQam(const engine::QamSymbols& symbols, double* x, double* y, unsigned n)
 {
-    const double peak = engine::SynthesizeQam(symbols, m_params, m_carrierPeriod, x, y, n);
+    const double peak = engine::SynthesizeQam(symbols, m_params, m_carrierPeriod, m_runTables.bits, x, y, n);
     m_scopeModulated.SetYScaleTo(engine::QamVerticalScale(peak, m_params.carrierAmplitude));
     m_scopeModulated.SetXScaleTo(XFullScale(n));
 }

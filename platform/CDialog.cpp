@@ -363,6 +363,10 @@ void CDialog::ReplaceControl(int id, QWidget* widget)
     if (widget->accessibleName().isEmpty())
         widget->setAccessibleName(placeholder->accessibleName());
     QWidget::setTabOrder(placeholder, widget);
+    // A tab stop only where the template put one: a widget that takes Tab
+    // focus of its own (a table) would otherwise join the ring here.
+    if (!(item.tmpl->style & TabStop) && (widget->focusPolicy() & Qt::TabFocus))
+        widget->setFocusPolicy(Qt::ClickFocus);
     widget->setVisible(!placeholder->isHidden());
     widget->stackUnder(placeholder);
     item.widget = widget;

@@ -58,7 +58,8 @@ public:
     QString GetWindowText() const { return windowTitle(); }
 
     // Puts `widget` in the place of control `id` (same rectangle, tab
-    // position and accessible name) and retires the placeholder.
+    // position and accessible name) and retires the placeholder. The widget
+    // is a tab stop only when the control was one; otherwise a click focuses it.
     void ReplaceControl(int id, QWidget* widget);
 
     void ExecuteCommand(unsigned id);

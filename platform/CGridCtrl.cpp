@@ -39,6 +39,7 @@ CGridCtrl::CGridCtrl(QWidget* parent) : QTableWidget(parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);  // Tab leaves the table for the dialog's next control
     setAlternatingRowColors(true);
     setWordWrap(false);
     verticalHeader()->hide();

@@ -20,7 +20,9 @@ DialogTemplate AboutBox()
             {
                 {IDC_STATIC, K::Icon, {}, 11, 18, 20, 20, StyleNone, IDR_MAINFRAME},
                 {IDC_STATIC, K::Static, QStringLiteral("Quendra Versione 2.0"), 43, 7, 128, 14, NoPrefix},
-                {IDC_STATIC, K::Static, QStringLiteral("Simulatore didattico di modulazioni numeriche"), 43, 22, 128, 14},
+                // One line of 128 units: the longer credit line of the splash
+                // would wrap here and lose its second line under the next one.
+                {IDC_STATIC, K::Static, QStringLiteral("Simulatore di modulazioni"), 43, 22, 128, 14},
                 {IDOK, K::DefPushButton, QStringLiteral("OK"), 188, 7, 32, 14, TabStop | Group},
                 {IDC_STATIC, K::Static, QStringLiteral("© 2026 Gli sviluppatori di Quendra"), 43, 37, 128, 14},
             }};

@@ -58,14 +58,15 @@ MenuTemplate MainMenu()
 }
 
 // The spectrum window's File menu also carries Salva and Salva con Nome, so
-// that the user can reach the two save commands the window answers.
+// that the user can reach the two save commands the window answers. "&Stampa"
+// holds the S, so Salva takes its v.
 MenuTemplate SpectrumMenu()
 {
     return {IDR_SPECTRUM,
             {
                 M{QStringLiteral("&File"), 0,
                   {
-                      M{QStringLiteral("&Salva"), ID_SPECTRUM_SAVE, {}},
+                      M{QStringLiteral("Sal&va"), ID_SPECTRUM_SAVE, {}},
                       M{QStringLiteral("Salva con &Nome..."), ID_SPECTRUM_SAVE_AS, {}},
                       Separator(),
                       M{QStringLiteral("&Stampa..."), ID_SPECTRUM_PRINT, {}},

@@ -29,8 +29,6 @@ const std::pair<unsigned, const char*> kStrings[] = {
     {40002, "Numero di armoniche troppo alto: al massimo 100000."},
     {40003, "Il file %1 esiste già.\nSostituirlo?"},
     {40004, "Signal files (*.sig)|*.sig|"},
-    {40005, "Simulatore didattico di modulazioni numeriche"},
-    {40006, "© 2026 Gli sviluppatori di Quendra"},
     {57664, "Visualizza le informazioni sul programma, il numero di versione e le informazioni di copyright\nInformazioni su..."},
     {57665, "Tempo di Simulazione non valido!"},
     {57668, "Frequenza del segnale portante non valida!"},

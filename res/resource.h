@@ -79,8 +79,6 @@ inline constexpr unsigned IDS_SEQUENCE_TOO_LONG = 40001;
 inline constexpr unsigned IDS_TOO_MANY_HARMONICS = 40002;
 inline constexpr unsigned IDS_OVERWRITE_APPENDED = 40003;
 inline constexpr unsigned IDS_SIGNAL_FILTER = 40004;
-inline constexpr unsigned IDS_CREDIT_LINE1 = 40005;
-inline constexpr unsigned IDS_CREDIT_LINE2 = 40006;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

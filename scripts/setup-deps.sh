@@ -5,9 +5,15 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n libfftw3-dev
           libgl-dev libbenchmark-dev python3)
-if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb xauth python3-numpy poppler-utils)
-fi
+# --test: what the tests need besides; --fuzz: Debian's clang with libFuzzer
+# and its sanitizer runtimes (tests/fuzz). The sanitizer stage needs nothing
+# more: g++ brings GCC's AddressSanitizer and UBSan runtimes.
+for option in "$@"; do
+    case "$option" in
+        --test) packages+=(xvfb xauth python3-numpy poppler-utils) ;;
+        --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

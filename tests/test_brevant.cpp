@@ -214,6 +214,8 @@ private slots:
     void stemsRiseFromZeroLine();
     void decimationKeepsSpikes();
     void screenRepaintMatchesRender();
+    void linesKeepTheirWidthOnDenseScreens_data();
+    void linesKeepTheirWidthOnDenseScreens();
 };
 
 // ---------------------------------------------------------------- CSignal
@@ -772,6 +774,41 @@ void TestBrevant::screenRepaintMatchesRender()
     stems.y.pop_back(); // index labels tell
     Feed(scope, stems);
     QCOMPARE(screen(), RenderPane(scope, scope.size()));
+}
+
+void TestBrevant::linesKeepTheirWidthOnDenseScreens_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("ordinary screen") << 1;
+    QTest::newRow("double density") << 2;
+}
+
+// On a screen of pixel ratio r the zero line is r device pixels thick, as
+// thick to the eye as on an ordinary screen (cosmetic pens count device
+// pixels, so a bare width of 1 would thin every line on a dense screen).
+void TestBrevant::linesKeepTheirWidthOnDenseScreens()
+{
+    QFETCH(int, ratio);
+    CEditScope scope;
+    scope.SetYScaleTo(2, 1.0);
+    scope.SetXScaleTo(2, 1.0);
+    const QSize logical(480, 150);
+    QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    {
+        QPainter painter(&image);
+        scope.Render(painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+    }
+    int thickest = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            run = image.pixel(x, y) == ScopePalette::ZeroLine ? run + 1 : 0;
+            thickest = std::max(thickest, run);
+        }
+    }
+    QCOMPARE(thickest, ratio);
 }
 
 QTEST_MAIN(TestBrevant)

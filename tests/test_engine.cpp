@@ -1,6 +1,7 @@
 #include "engine/AmplitudeKeying.h"
 #include "engine/BitClock.h"
 #include "engine/Carrier.h"
+#include "engine/CarrierSines.h"
 #include "engine/EngineConstants.h"
 #include "engine/EngineRun.h"
 #include "engine/FrequencyKeying.h"
@@ -16,6 +17,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -99,6 +101,10 @@ class TestEngine : public QObject {
 private slots:
     void phaseReduction_data();
     void phaseReduction();
+    void reducedSinSign_data();
+    void reducedSinSign();
+    void borrowedSineIsStdSin_data();
+    void borrowedSineIsStdSin();
 
     void sampleCount_data();
     void sampleCount();
@@ -179,6 +185,81 @@ void TestEngine::phaseReduction()
     QVERIFY2(reduced == phi, Show(reduced));
     QCOMPARE(ReducedSin(theta), std::sin(reduced));
     QCOMPARE(ReducedCos(theta), std::cos(reduced));
+}
+
+static int SignOf(double v)
+{
+    return v > 0.0 ? 1 : v < 0.0 ? -1 : 0;
+}
+
+void TestEngine::reducedSinSign_data()
+{
+    // The bit clock reads only this sign; it must be ReducedSin's, above all
+    // next to the zeros of the sine, where the shortcut hands over to std::sin.
+    QTest::addColumn<double>("theta");
+    constexpr double pi = std::numbers::pi;
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("smallest positive") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("just inside the margin") << std::nextafter(SIGN_MARGIN, 0.0);
+    QTest::newRow("margin") << SIGN_MARGIN;
+    QTest::newRow("just past the margin") << std::nextafter(SIGN_MARGIN, 1.0);
+    QTest::newRow("middle of the positive half") << 1.5;
+    QTest::newRow("below pi by the margin") << pi - SIGN_MARGIN;
+    QTest::newRow("below pi") << std::nextafter(pi, 0.0);
+    QTest::newRow("pi") << pi;
+    QTest::newRow("above pi") << std::nextafter(pi, 4.0);
+    QTest::newRow("above pi by the margin") << std::nextafter(pi + SIGN_MARGIN, 4.0);
+    QTest::newRow("middle of the negative half") << 4.7;
+    QTest::newRow("below 2 pi by the margin") << std::nextafter(2.0 * pi - SIGN_MARGIN, 0.0);
+    QTest::newRow("below 2 pi") << std::nextafter(2.0 * pi, 0.0);
+    QTest::newRow("2 pi") << 2.0 * pi;
+    QTest::newRow("above 2 pi, sine positive") << std::nextafter(2.0 * pi, 7.0);
+    QTest::newRow("just below one reduction period") << std::nextafter(PHASE_PERIOD, 0.0);
+    QTest::newRow("q rounds up, phase below 0") << 31.415926539999997;
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("negative, near -pi") << -pi;
+    QTest::newRow("nan") << NaN;
+    QTest::newRow("+inf") << Inf;
+    QTest::newRow("huge, reduces to 0") << 1e300;
+}
+
+void TestEngine::reducedSinSign()
+{
+    QFETCH(double, theta);
+    QCOMPARE(ReducedSinSign(theta), SignOf(ReducedSin(theta)));
+}
+
+// The carrier's reduced phase at sample j, formed as the carrier forms it.
+static double CarrierPhase(unsigned j, double fp)
+{
+    double t = 0.0;
+    for (unsigned i = 0; i < j; ++i)
+        t = t + SAMPLE_STEP;
+    return ReducePhase(t * fp * (1.0 / fp));
+}
+
+void TestEngine::borrowedSineIsStdSin_data()
+{
+    // A keying borrows the carrier's sine only for a phase with exactly the
+    // carrier's bits; every answer must be std::sin of the phase it asked for.
+    QTest::addColumn<unsigned>("sample");
+    QTest::addColumn<double>("phi");
+    const double phase6 = CarrierPhase(6, 1500.0);
+    QTest::newRow("the carrier's phase") << 6u << phase6;
+    QTest::newRow("one unit off the carrier's phase") << 6u << std::nextafter(phase6, 0.0);
+    QTest::newRow("another sample's phase") << 7u << phase6;
+    QTest::newRow("-0.0 where the carrier has +0.0") << 0u << -0.0;
+    QTest::newRow("nan") << 6u << NaN;
+    QTest::newRow("past the table") << 30u << 1.0;
+}
+
+void TestEngine::borrowedSineIsStdSin()
+{
+    QFETCH(unsigned, sample);
+    QFETCH(double, phi);
+    CarrierSines sines;
+    sines.Fill(1500.0, 1.0 / 1500.0, 30);
+    QVERIFY2(SameBits(sines.SinOf(sample, phi), std::sin(phi)), Show(sines.SinOf(sample, phi)));
 }
 
 // --- time base and pulse train ---------------------------------------------

@@ -1,0 +1,134 @@
+// The soak walk's saves and closings: Save and Save As of both signals with
+// names the folder takes or refuses, and closings whose questions are
+// answered so that the window stays open.
+#include "SoakInput.h"
+#include "SoakWalk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+void Soak::Expectations(const SavePlan& plan)
+{
+    if (plan.asksName)
+        m_host.fileAnswers.push_back(plan.nameAnswer);
+    for (const ExpectedBox& box : plan.boxes) {
+        m_host.messageAnswers.push_back(box.answer);
+        m_expectedMessages.push_back(box.text);
+        if (box.text.head == Resources::LoadString(IDS_SAVE_FAILED))
+            ++m_figures[QStringLiteral("faults met: file could not be created")];
+        else if (!box.text.tail.isEmpty())
+            ++m_figures[QStringLiteral("faults met: write failed, disk full")];
+    }
+}
+
+void Soak::AfterMainSave(const SavePlan& plan, bool modulating)
+{
+    SignalAccount& account = Account(modulating);
+    if (plan.storedName)
+        account.file = *plan.storedName;
+    if (!plan.completes)
+        return;
+    account.dirty = false;
+    m_title = TitleAfterSave(m_modulating.file, m_modulated.file, modulating);
+    m_filesToCheck.emplace_back(account.file, modulating);
+}
+
+QJsonObject Soak::CheckWrittenFile(const QString& path, const CSignal& signal)
+{
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QJsonObject saved = QJsonDocument::fromJson(bytes).object();
+    Expect(saved.value(QStringLiteral("punti")).toInteger(-1) == signal.m_nPunti,
+           QStringLiteral("the file %1 does not hold the signal").arg(path));
+    m_files[path] = qHash(bytes);
+    return saved;
+}
+
+// Save or Save As of one signal; disabled commands (nothing to save, or
+// Save of a saved signal) must do nothing.
+void Soak::Save(bool modulating, bool saveAs)
+{
+    SignalAccount& account = Account(modulating);
+    const unsigned command = modulating ? (saveAs ? ID_SAVE_AS_MODULATING : ID_SAVE_MODULATING)
+                                        : (saveAs ? ID_SAVE_AS_MODULATED : ID_SAVE_MODULATED);
+    const bool enabled = m_modulatedOnce && (saveAs || account.dirty);
+    const QString what = QStringLiteral("%1 %2").arg(saveAs ? "save as" : "save", modulating ? "modulating" : "modulated");
+    if (!enabled) {
+        Invoke(m_dice, *m_window, command);
+        Log(QStringLiteral("save refused: %1 disabled").arg(what));
+        return;
+    }
+    const SavePlan plan = saveAs ? PlanSaveAs(m_dice, PickName(m_dice, m_folder), m_diskFull)
+                                 : PlanSave(m_dice, m_folder, account.file, m_diskFull);
+    Expectations(plan);
+    const qsizetype dialogsBefore = m_host.fileInitialNames.size();
+    Invoke(m_dice, *m_window, command);
+    if (plan.asksName) {
+        const QString offered = account.file.isEmpty() ? QStringLiteral("SenzaNome") : account.file;
+        Expect(m_host.fileInitialNames.size() == dialogsBefore + 1 && m_host.fileInitialNames.back() == offered,
+               QStringLiteral("the save dialog did not offer ") + offered);
+    }
+    AfterMainSave(plan, modulating);
+    const QString name = plan.asksName ? plan.nameAnswer.value_or(QStringLiteral("(dialog cancelled)")) : account.file;
+    Log(QStringLiteral("%1: %2 %3").arg(plan.completes ? "save completed" : "save not completed", what,
+                                        QDir(m_folder).relativeFilePath(name).left(60)));
+}
+
+// A closing that must end with the window open: each question the program
+// asks is answered so that closing stops at the last one asked.
+void Soak::Closing()
+{
+    if (!m_modulating.dirty && !m_modulated.dirty) {
+        Refresh();  // nothing unsaved: a closing would end the program
+        return;
+    }
+    // A save at the first question would change what the second one's
+    // save finds in the folder: after one, the second question is cancelled.
+    const std::size_t savesBefore = m_filesToCheck.size();
+    bool goOn = !m_modulating.dirty || PlanClosingAnswer(true, m_modulated.dirty, true);
+    if (goOn && m_modulated.dirty)
+        goOn = PlanClosingAnswer(false, false, m_filesToCheck.size() == savesBefore);
+    Expect(!goOn, QStringLiteral("the walk planned a closing that completes"));
+
+    switch (m_dice.Weighted({2, 2, 1, 1, 1})) {
+    case 0: Invoke(m_dice, *m_window, IDOK); break;  // Esci
+    case 1: m_window->close(); break;                // the close box
+    case 2: QTest::keyClick(m_window.get(), Qt::Key_Escape); break;
+    case 3: QTest::keyClick(m_window.get(), Qt::Key_Return); break;
+    default: m_window->ExecuteCommand(IDCANCEL); break;
+    }
+    Log(QStringLiteral("closing cancelled: %1 questions").arg(m_expectedMessages.size()));
+}
+
+// Plans the answer to the closing question of one signal and what follows
+// from it. `mayGoOn`: the closing may pass this question (a later one will
+// stop it). Returns whether the closing goes on past this question.
+bool Soak::PlanClosingAnswer(bool modulating, bool mayGoOn, bool maySave)
+{
+    SignalAccount& account = Account(modulating);
+    m_expectedMessages.push_back(
+        {Resources::LoadString(modulating ? IDS_QUERY_SAVE_MODULATING : IDS_QUERY_SAVE_MODULATED), {}});
+    const std::size_t choice = m_dice.Weighted({3, mayGoOn ? 2 : 0, maySave ? 4 : 0});
+    if (choice == 0) {
+        m_host.messageAnswers.push_back(IDCANCEL);
+        return false;
+    }
+    if (choice == 1) {
+        m_host.messageAnswers.push_back(IDNO);
+        return true;
+    }
+    // Yes: the signal's Save. Tries names until the save's outcome is one
+    // the plan allows; a name already kept decides it alone.
+    for (int tries = 0; tries < 20; ++tries) {
+        const SavePlan plan = PlanSave(m_dice, m_folder, account.file, m_diskFull);
+        if (plan.completes && !mayGoOn)
+            continue;
+        m_host.messageAnswers.push_back(IDYES);
+        Expectations(plan);
+        AfterMainSave(plan, modulating);
+        return plan.completes;
+    }
+    m_host.messageAnswers.push_back(IDCANCEL);
+    return false;
+}

@@ -2,12 +2,38 @@
 // Shared set-up of the window tests: the resource tables and an application
 // name of "Quendra", as the program has.
 
+#include "params/ModParams.h"
+#include "platform/CDialog.h"
 #include "res/InstallResources.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 inline void InitWindowTests()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
     InstallResources();
+}
+
+// The values the parameter dialog shows on its first opening, as a record
+// that the dialog has accepted with `scheme`.
+inline void SetDefaultRecord(ModParams& p, ModScheme scheme = SCHEME_ASK)
+{
+    p.sequence = QStringLiteral("10101010");
+    p.carrierFrequency = 1500.0;
+    p.simTime = 0.02;
+    p.carrierAmplitude = 1.0;
+    p.deviation = 500.0;
+    p.phaseShift = 180.0 * RAD_PER_DEG;
+    p.scheme = scheme;
+}
+
+// The action that carries command `id` in a window's menus and toolbar.
+inline QAction* ActionOf(const CDialog& window, unsigned id)
+{
+    for (QAction* action : window.CommandActions()) {
+        if (action->data().toUInt() == id)
+            return action;
+    }
+    return nullptr;
 }

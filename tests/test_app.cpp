@@ -23,29 +23,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-void SetDefaults(ModParams& p, ModScheme scheme)
-{
-    p.sequence = QStringLiteral("10101010");
-    p.carrierFrequency = 1500.0;
-    p.simTime = 0.02;
-    p.carrierAmplitude = 1.0;
-    p.deviation = 500.0;
-    p.phaseShift = 180.0 * RAD_PER_DEG;
-    p.scheme = scheme;
-}
-
-QAction* ActionOf(const CQuendraDlg& window, unsigned id)
-{
-    for (QAction* action : window.CommandActions()) {
-        if (action->data().toUInt() == id)
-            return action;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -214,7 +191,7 @@ void TestApp::enginePaneSettings()
 {
     CQuendraDlg window;
     window.InitModal();
-    SetDefaults(window.Params(), SCHEME_ASK);
+    SetDefaultRecord(window.Params(), SCHEME_ASK);
     window.ModulateAmplitude();
 
     const double fullScale = 190.63435551884322;

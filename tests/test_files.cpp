@@ -41,15 +41,6 @@ QString Text(unsigned id)
     return Resources::LoadString(id);
 }
 
-QAction* ActionOf(const CQuendraDlg& window, unsigned id)
-{
-    for (QAction* action : window.CommandActions()) {
-        if (action->data().toUInt() == id)
-            return action;
-    }
-    return nullptr;
-}
-
 bool Enabled(const CQuendraDlg& window, unsigned id)
 {
     QAction* action = ActionOf(window, id);

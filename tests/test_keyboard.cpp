@@ -29,17 +29,6 @@ namespace {
 
 using Script = std::function<void(CDialog&)>;
 
-void SetDefaults(ModParams& p)
-{
-    p.sequence = QStringLiteral("10101010");
-    p.carrierFrequency = 1500.0;
-    p.simTime = 0.02;
-    p.carrierAmplitude = 1.0;
-    p.deviation = 500.0;
-    p.phaseShift = 180.0 * RAD_PER_DEG;
-    p.scheme = SCHEME_ASK;
-}
-
 // A main window after an ASK run with the defaults, so that every command
 // (saving and the spectrum too) is enabled. Shown and active, as keys need.
 struct ModulatedWindow {
@@ -48,7 +37,7 @@ struct ModulatedWindow {
     ModulatedWindow()
     {
         window.InitModal();  // before the run: initialisation clears the flags
-        SetDefaults(window.Params());
+        SetDefaultRecord(window.Params());
         window.ModulateAmplitude();
         window.SetModulatingDirty(true);
         window.SetModulatedDirty(true);

@@ -107,26 +107,6 @@ QStringList MessageTexts(const ScriptedDialogHost& host)
     return texts;
 }
 
-void SetDefaults(ModParams& p, ModScheme scheme)
-{
-    p.sequence = QStringLiteral("10101010");
-    p.carrierFrequency = 1500.0;
-    p.simTime = 0.02;
-    p.carrierAmplitude = 1.0;
-    p.deviation = 500.0;
-    p.phaseShift = 180.0 * RAD_PER_DEG;
-    p.scheme = scheme;
-}
-
-QAction* ActionOf(const CQuendraDlg& window, unsigned id)
-{
-    for (QAction* action : window.CommandActions()) {
-        if (action->data().toUInt() == id)
-            return action;
-    }
-    return nullptr;
-}
-
 void ClickToolbarButton(CQuendraDlg& window, unsigned id)
 {
     QWidget* button = window.Bars().ToolBar()->widgetForAction(ActionOf(window, id));
@@ -611,7 +591,7 @@ void TestModulationDialog::commandSchemeHandling()
     CQuendraDlg window;
     window.InitModal();
     window.show();
-    SetDefaults(window.Params(), before);
+    SetDefaultRecord(window.Params(), before);
     bool ran = false;
     host.modalScripts.push_back([&](CDialog& d) {
         ran = true;

@@ -33,14 +33,12 @@ bool CTBBDialog::OnInitDialog()
 
 void CTBBDialog::OnViewToolbar()
 {
-    if (QToolBar* bar = m_bars.ToolBar())
-        bar->setVisible(bar->isHidden());
+    DialogBars::ToggleBar(m_bars.ToolBar());
 }
 
 void CTBBDialog::OnUpdateViewToolbar(CCmdUI* ui)
 {
-    ui->Enable(m_bars.ToolBar() != nullptr);
-    ui->SetCheck(m_bars.ToolBar() && !m_bars.ToolBar()->isHidden());
+    DialogBars::UpdateBarUI(m_bars.ToolBar(), ui);
 }
 
 bool CTBBDialog::OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui)

@@ -38,26 +38,22 @@ bool CTBDialog::OnInitDialog()
 
 void CTBDialog::OnViewToolbar()
 {
-    if (QToolBar* bar = m_bars.ToolBar())
-        bar->setVisible(bar->isHidden());
+    DialogBars::ToggleBar(m_bars.ToolBar());
 }
 
 void CTBDialog::OnUpdateViewToolbar(CCmdUI* ui)
 {
-    ui->Enable(m_bars.ToolBar() != nullptr);
-    ui->SetCheck(m_bars.ToolBar() && !m_bars.ToolBar()->isHidden());
+    DialogBars::UpdateBarUI(m_bars.ToolBar(), ui);
 }
 
 void CTBDialog::OnViewStatusBar()
 {
-    if (QStatusBar* bar = m_bars.StatusBar())
-        bar->setVisible(bar->isHidden());
+    DialogBars::ToggleBar(m_bars.StatusBar());
 }
 
 void CTBDialog::OnUpdateViewStatusBar(CCmdUI* ui)
 {
-    ui->Enable(m_bars.StatusBar() != nullptr);
-    ui->SetCheck(m_bars.StatusBar() && !m_bars.StatusBar()->isHidden());
+    DialogBars::UpdateBarUI(m_bars.StatusBar(), ui);
 }
 
 bool CTBDialog::OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui)

@@ -1,5 +1,6 @@
 #include "brevant/DialogBars.h"
 
+#include "platform/CCmdUI.h"
 #include "platform/CDialog.h"
 #include "platform/Resources.h"
 
@@ -22,6 +23,18 @@ void DialogBars::SetButtons(const unsigned* buttons, int count, int bitmapId)
 void DialogBars::SetIndicators(const unsigned* indicators, int count)
 {
     m_indicators.assign(indicators, indicators + count);
+}
+
+void DialogBars::ToggleBar(QWidget* bar)
+{
+    if (bar)
+        bar->setVisible(bar->isHidden());
+}
+
+void DialogBars::UpdateBarUI(const QWidget* bar, CCmdUI* ui)
+{
+    ui->Enable(bar != nullptr);
+    ui->SetCheck(bar && !bar->isHidden());
 }
 
 QString DialogBars::IdleMessage()

@@ -12,7 +12,9 @@
 #include <map>
 #include <vector>
 
+class CCmdUI;
 class CDialog;
+class QWidget;
 class QAction;
 class QIcon;
 class QMenuBar;
@@ -35,6 +37,11 @@ public:
     QToolBar* ToolBar() const { return m_toolBar; }
     QStatusBar* StatusBar() const { return m_statusBar; }
     QAction* ActionFor(unsigned id) const;
+
+    // The View commands of both toolbar dialogs: show a hidden bar, hide a
+    // shown one; enabled when the window has the bar, checked while shown.
+    static void ToggleBar(QWidget* bar);
+    static void UpdateBarUI(const QWidget* bar, CCmdUI* ui);
 
     // The message the status bar shows when no command is highlighted.
     static QString IdleMessage();

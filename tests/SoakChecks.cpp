@@ -45,7 +45,8 @@ size_t SamplesDigest(const CQuendraDlg& window)
         const auto bytes = [](const double* p, unsigned n) {
             return QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(n) * qsizetype(sizeof(double)));
         };
-        digest = qHashMulti(digest, s->m_nPunti, qHash(bytes(s->m_pX, s->m_nPunti)), qHash(bytes(s->m_pY, s->m_nPunti)));
+        digest = qHashMulti(digest, s->m_nPunti, qHash(bytes(s->m_pX, s->m_nPunti)),
+                            qHash(bytes(s->m_pY, s->m_nPunti)));
     }
     return digest;
 }
@@ -64,8 +65,10 @@ void Soak::CheckInvariants()
            QStringLiteral("title '%1', expected '%2'").arg(m_window->windowTitle(), m_title));
     Expect(m_window->IsModulatingDirty() == m_modulating.dirty, QStringLiteral("modulating flag"));
     Expect(m_window->IsModulatedDirty() == m_modulated.dirty, QStringLiteral("modulated flag"));
-    Expect(m_window->ModulatingFile() == m_modulating.file, QStringLiteral("modulating file ") + m_window->ModulatingFile());
-    Expect(m_window->ModulatedFile() == m_modulated.file, QStringLiteral("modulated file ") + m_window->ModulatedFile());
+    Expect(m_window->ModulatingFile() == m_modulating.file,
+           QStringLiteral("modulating file ") + m_window->ModulatingFile());
+    Expect(m_window->ModulatedFile() == m_modulated.file,
+           QStringLiteral("modulated file ") + m_window->ModulatedFile());
     Expect(SameRecord(m_window->Params(), m_record),
            QStringLiteral("record %1, expected %2").arg(Describe(m_window->Params()), Describe(m_record)));
     CheckSignals();
@@ -108,8 +111,10 @@ void Soak::CheckSignals()
     const unsigned n = trio[0]->m_nPunti;
     Expect(m_modulatedOnce ? n >= 1 && n <= kMostSamples : n == 0, QStringLiteral("%1 samples").arg(n));
     for (int i = 0; i < 3; ++i) {
-        Expect(trio[i]->m_nPunti == n, QStringLiteral("signal %1 has %2 samples, not %3").arg(i).arg(trio[i]->m_nPunti).arg(n));
-        Expect(panes[i]->Points().size() == n, QStringLiteral("pane %1 shows %2 points").arg(i).arg(panes[i]->Points().size()));
+        Expect(trio[i]->m_nPunti == n,
+               QStringLiteral("signal %1 has %2 samples, not %3").arg(i).arg(trio[i]->m_nPunti).arg(n));
+        Expect(panes[i]->Points().size() == n,
+               QStringLiteral("pane %1 shows %2 points").arg(i).arg(panes[i]->Points().size()));
         Expect(n == 0 || std::equal(trio[i]->m_pX, trio[i]->m_pX + n, trio[0]->m_pX),
                QStringLiteral("signal %1 has a time axis of its own").arg(i));
     }
@@ -134,7 +139,8 @@ void Soak::CheckCommands()
     };
     for (const auto& [id, enabled] : rules) {
         const QAction* action = m_window->Bars().ActionFor(id);
-        Expect(action && action->isEnabled() == enabled, QStringLiteral("command %1 enabled: %2").arg(id).arg(!enabled));
+        Expect(action && action->isEnabled() == enabled,
+               QStringLiteral("command %1 enabled: %2").arg(id).arg(!enabled));
     }
     Expect(m_window->Bars().ToolBar()->isHidden() == !m_toolbarShown
                && m_window->Bars().ActionFor(ID_VIEW_TOOLBAR)->isChecked() == m_toolbarShown,

@@ -95,7 +95,8 @@ inline void PlanWrite(SavePlan& plan, const QString& path, bool diskFull)
     if (!FileSystemTakes(path)) {
         plan.boxes.push_back({{Resources::LoadString(IDS_SAVE_FAILED), {}}, IDOK});
     } else if (diskFull) {
-        const QString head = QStringLiteral("Errore durante la scrittura del file \"%1\":\n").arg(QDir::toNativeSeparators(path));
+        const QString head =
+            QStringLiteral("Errore durante la scrittura del file \"%1\":\n").arg(QDir::toNativeSeparators(path));
         plan.boxes.push_back({{head, QStringLiteral("Il file precedente non \u00e8 stato modificato.")}, IDOK});
     } else {
         plan.completes = true;
@@ -116,8 +117,9 @@ inline SavePlan PlanSaveAs(Dice& dice, const std::optional<QString>& answer, boo
         const QFileInfo appended(stored);
         if (appended.exists() && !appended.isDir()) {
             const bool replace = dice.Chance(0.7);
-            plan.boxes.push_back({{Resources::LoadString(IDS_OVERWRITE_APPENDED).arg(QDir::toNativeSeparators(stored)), {}},
-                                  replace ? IDYES : IDNO});
+            const QString question =
+                Resources::LoadString(IDS_OVERWRITE_APPENDED).arg(QDir::toNativeSeparators(stored));
+            plan.boxes.push_back({{question, {}}, replace ? IDYES : IDNO});
             if (!replace)
                 return plan;
         }

@@ -15,6 +15,16 @@ const std::vector<Family> kFamilies = {
     {ID_MOD_QAM, MOD_QAM, QStringLiteral("Modulazione QAM"), 0},
 };
 
+QString SchemeName(ModScheme scheme)
+{
+    static const std::map<ModScheme, QString> names = {
+        {SCHEME_ASK, "ASK"}, {SCHEME_OOK, "OOK"},   {SCHEME_FSK, "FSK"},     {SCHEME_CPFSK, "CPFSK"},
+        {SCHEME_PSK, "PSK"}, {SCHEME_DPSK, "DPSK"}, {SCHEME_QAM4, "4-QAM"}, {SCHEME_QAM16, "16-QAM"},
+    };
+    const auto name = names.find(scheme);
+    return name == names.end() ? QString::number(scheme) : name->second;
+}
+
 }  // namespace
 
 void Soak::Modulation()
@@ -32,6 +42,7 @@ void Soak::Modulation()
     Log(QStringLiteral("modulation %1: %2").arg(accepted ? "accepted" : "cancelled", family.caption));
     if (!accepted)
         return;
+    ++m_figures[QStringLiteral("modulations accepted, ") + SchemeName(record.scheme)];
     m_record = record;
     m_modulatedOnce = true;
     m_modulating.dirty = true;
@@ -47,7 +58,7 @@ bool Soak::RunParameterDialog(CModulationDlg& dialog, const Family& family, ModP
     Expect(dialog.windowTitle() == family.caption, QStringLiteral("parameter dialog caption ") + dialog.windowTitle());
     bool second = (m_record.scheme & family.bit) && (m_record.scheme & MOD_VARIANT2);
     Expect(dialog.IsDlgButtonChecked(second ? IDC_VARIANT2 : IDC_VARIANT1), QStringLiteral("variant at opening"));
-    if (m_dice.Chance(0.4)) {
+    if (m_dice.Chance(0.6)) {
         second = m_dice.Chance(0.5);
         ClickRadio(dialog, second ? IDC_VARIANT2 : IDC_VARIANT1);
     }
@@ -67,53 +78,61 @@ bool Soak::RunParameterDialog(CModulationDlg& dialog, const Family& family, ModP
             PressKey(dialog, Qt::Key_Return);
         if (!refusal) {
             Expect(!dialog.isVisible(), QStringLiteral("an acceptable record was refused: ") + r.simTime.text);
-            accepted.carrierAmplitude = *r.amplitude.value;
-            accepted.carrierFrequency = *r.frequency.value;
-            accepted.simTime = *r.simTime.value;
-            accepted.deviation = *r.deviation.value;
-            accepted.phaseShift = DegreesToRadians(*r.phase.value);
-            accepted.sequence = r.sequence;
-            accepted.scheme = scheme;
+            accepted = {.deviation = *r.deviation.value,
+                        .phaseShift = DegreesToRadians(*r.phase.value),
+                        .sequence = r.sequence,
+                        .carrierAmplitude = *r.amplitude.value,
+                        .simTime = *r.simTime.value,
+                        .carrierFrequency = *r.frequency.value,
+                        .scheme = scheme};
             return true;
         }
         Expect(dialog.isVisible(), QStringLiteral("a refused record closed the dialog"));
         Expect(dialog.focusWidget() == dialog.GetDlgItem(refusal->field), QStringLiteral("focus after a refusal"));
         ++m_figures[QStringLiteral("refusals in the parameter dialog")];
-        if (refusal->lengthensTime) {
-            // The dialog shows every member again, the numbers in their
-            // 15-digit form, and the next OK reads those texts.
-            r.amplitude = ShownField(Edit(dialog, IDC_AMPLITUDE)->text());
-            r.frequency = ShownField(Edit(dialog, IDC_FREQUENCY)->text());
-            r.simTime = ShownField(Edit(dialog, IDC_SIM_TIME)->text());
-            r.deviation = ShownField(Edit(dialog, IDC_DEVIATION)->text());
-            r.phase = ShownField(Edit(dialog, IDC_PHASE_SHIFT)->text());
-            Expect(Edit(dialog, IDC_SEQUENCE)->text() == r.sequence, QStringLiteral("sequence shown again"));
-        }
+        if (refusal->lengthensTime)
+            ReadShownRecord(dialog, r);
         if (m_dice.Chance(0.35))
             break;
-        // Types the refused field again, as the student would after the message.
-        TypedRecord retyped = RandomRecord(m_dice, scheme);
-        switch (refusal->field) {
-        case IDC_AMPLITUDE: r.amplitude = retyped.amplitude; break;
-        case IDC_FREQUENCY: r.frequency = retyped.frequency; break;
-        case IDC_SIM_TIME: r.simTime = refusal->lengthensTime ? r.simTime : retyped.simTime; break;
-        case IDC_DEVIATION: r.deviation = retyped.deviation; break;
-        case IDC_PHASE_SHIFT: r.phase = retyped.phase; break;
-        default: r.sequence = retyped.sequence; break;
-        }
-        if (!refusal->lengthensTime) {
-            const NumberField* fields[] = {&r.amplitude, &r.frequency, &r.simTime, &r.deviation, &r.phase};
-            const int ids[] = {IDC_AMPLITUDE, IDC_FREQUENCY, IDC_SIM_TIME, IDC_DEVIATION, IDC_PHASE_SHIFT};
-            for (int i = 0; i < 5; ++i) {
-                if (ids[i] == refusal->field)
-                    TypeInto(dialog, ids[i], fields[i]->text);
-            }
-            if (refusal->field == IDC_SEQUENCE)
-                TypeInto(dialog, IDC_SEQUENCE, r.sequence);
-        }
+        if (!refusal->lengthensTime)
+            RetypeField(dialog, refusal->field, scheme, r);
     }
     CancelDialog(dialog);
     return false;
+}
+
+// After lengthening the time the dialog shows every member again, the
+// numbers in their 15-digit form, and the next OK reads those texts.
+void Soak::ReadShownRecord(CModulationDlg& dialog, TypedRecord& r)
+{
+    r.amplitude = ShownField(Edit(dialog, IDC_AMPLITUDE)->text());
+    r.frequency = ShownField(Edit(dialog, IDC_FREQUENCY)->text());
+    r.simTime = ShownField(Edit(dialog, IDC_SIM_TIME)->text());
+    r.deviation = ShownField(Edit(dialog, IDC_DEVIATION)->text());
+    r.phase = ShownField(Edit(dialog, IDC_PHASE_SHIFT)->text());
+    Expect(Edit(dialog, IDC_SEQUENCE)->text() == r.sequence, QStringLiteral("sequence shown again"));
+}
+
+// Types the refused field again, as the student would after the message.
+void Soak::RetypeField(CModulationDlg& dialog, int field, ModScheme scheme, TypedRecord& r)
+{
+    const TypedRecord other = RandomRecord(m_dice, scheme);
+    if (field == IDC_SEQUENCE) {
+        r.sequence = other.sequence;
+        TypeInto(dialog, field, r.sequence);
+        return;
+    }
+    const std::pair<int, NumberField TypedRecord::*> numbers[] = {
+        {IDC_AMPLITUDE, &TypedRecord::amplitude}, {IDC_FREQUENCY, &TypedRecord::frequency},
+        {IDC_SIM_TIME, &TypedRecord::simTime},   {IDC_DEVIATION, &TypedRecord::deviation},
+        {IDC_PHASE_SHIFT, &TypedRecord::phase},
+    };
+    for (const auto& [id, member] : numbers) {
+        if (id == field) {
+            r.*member = other.*member;
+            TypeInto(dialog, id, (r.*member).text);
+        }
+    }
 }
 
 // Types the four common fields, the family's own field now and then, or

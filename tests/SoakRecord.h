@@ -123,7 +123,7 @@ inline QString RandomBits(Dice& dice, int count)
 inline QString RandomSequence(Dice& dice, ModScheme scheme)
 {
     const int symbol = scheme == SCHEME_QAM16 ? 4 : scheme == SCHEME_QAM4 ? 2 : 1;
-    switch (dice.Weighted({80, 5, 3, 3, 3, 2})) {
+    switch (dice.Weighted({80, 5, 3, 3, 3, 2, 1})) {
     case 1:
         return RandomBits(dice, dice.Between(1, 33));  // maybe not whole symbols
     case 2:
@@ -137,6 +137,8 @@ inline QString RandomSequence(Dice& dice, ModScheme scheme)
         return RandomBits(dice, dice.Between(200, 2000));
     case 5:
         return QString(MAX_SEQUENCE_LENGTH + 1, u'1');
+    case 6:
+        return RandomBits(dice, MAX_SEQUENCE_LENGTH);  // the longest accepted, whole symbols of every scheme
     default:
         return RandomBits(dice, symbol * dice.Between(1, 16));
     }

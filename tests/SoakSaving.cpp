@@ -53,7 +53,8 @@ void Soak::Save(bool modulating, bool saveAs)
     const unsigned command = modulating ? (saveAs ? ID_SAVE_AS_MODULATING : ID_SAVE_MODULATING)
                                         : (saveAs ? ID_SAVE_AS_MODULATED : ID_SAVE_MODULATED);
     const bool enabled = m_modulatedOnce && (saveAs || account.dirty);
-    const QString what = QStringLiteral("%1 %2").arg(saveAs ? "save as" : "save", modulating ? "modulating" : "modulated");
+    const QString what =
+        QStringLiteral("%1 %2").arg(saveAs ? "save as" : "save", modulating ? "modulating" : "modulated");
     if (!enabled) {
         Invoke(m_dice, *m_window, command);
         Log(QStringLiteral("save refused: %1 disabled").arg(what));
@@ -98,7 +99,7 @@ void Soak::Closing()
     case 3: QTest::keyClick(m_window.get(), Qt::Key_Return); break;
     default: m_window->ExecuteCommand(IDCANCEL); break;
     }
-    Log(QStringLiteral("closing cancelled: %1 questions").arg(m_expectedMessages.size()));
+    Log(QStringLiteral("closing cancelled: %1 messages").arg(m_expectedMessages.size()));
 }
 
 // Plans the answer to the closing question of one signal and what follows
@@ -112,6 +113,7 @@ bool Soak::PlanClosingAnswer(bool modulating, bool mayGoOn, bool maySave)
     const std::size_t choice = m_dice.Weighted({3, mayGoOn ? 2 : 0, maySave ? 4 : 0});
     if (choice == 0) {
         m_host.messageAnswers.push_back(IDCANCEL);
+        ++m_figures[QStringLiteral("closings stopped by Annulla")];
         return false;
     }
     if (choice == 1) {
@@ -127,8 +129,11 @@ bool Soak::PlanClosingAnswer(bool modulating, bool mayGoOn, bool maySave)
         m_host.messageAnswers.push_back(IDYES);
         Expectations(plan);
         AfterMainSave(plan, modulating);
+        if (!plan.completes)
+            ++m_figures[QStringLiteral("closings stopped by a save not completed")];
         return plan.completes;
     }
     m_host.messageAnswers.push_back(IDCANCEL);
+    ++m_figures[QStringLiteral("closings stopped by Annulla")];
     return false;
 }

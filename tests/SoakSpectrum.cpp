@@ -61,38 +61,17 @@ unsigned Soak::RunSpectrum(CSpectrumDlg& window, const CSignal& signal)
     for (int action = m_dice.Between(0, 6); action > 0; --action) {
         switch (m_dice.Weighted({30, 25, 20, 5, 5, 3, 3, 2})) {
         case 0:
+            // Typed, and as often as not followed at once by Refresh.
             TypeCount(window, field);
+            if (m_dice.Chance(0.5))
+                entries = RefreshSpectrum(window, signal, field, count, entries);
             break;
-        case 1: {
-            const bool read = ExchangeCount(field, count);
-            switch (m_dice.Weighted({1, 1, 1})) {
-            case 0: ClickButton(window, IDC_REFRESH); break;
-            case 1:
-                QTest::mouseClick(Edit(window, IDC_HARMONICS_COUNT), Qt::LeftButton);
-                QTest::keyClick(Edit(window, IDC_HARMONICS_COUNT), Qt::Key_Return);
-                break;
-            default: Invoke(m_dice, window, IDC_REFRESH); break;
-            }
-            if (count != 0)
-                entries = count + 1;
-            ++m_figures[read ? QStringLiteral("spectrum refreshes") : QStringLiteral("spectrum refreshes refused")];
-            CheckSpectrumShows(window, signal, entries);
+        case 1:
+            entries = RefreshSpectrum(window, signal, field, count, entries);
             break;
-        }
-        case 2: {
-            auto* spin = window.GetDlgItemAs<CSpinButton>(IDC_HARMONICS_SPIN);
-            if (m_dice.Chance(0.5)) {
-                QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
-                count = count < kSpinHighest ? count + 1 : count;
-            } else {
-                QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
-                count = count > kSpinLowest ? count - 1 : count;
-            }
-            field = QString::number(count);
-            Expect(Edit(window, IDC_HARMONICS_COUNT)->text() == field, QStringLiteral("count field after the spin"));
-            Expect(window.NumHarmonics() == count, QStringLiteral("count after the spin"));
+        case 2:
+            ClickSpin(window, field, count);
             break;
-        }
         case 3:
         case 4:
             SaveFromSpectrum(window, signal, fileName, m_dice.Chance(0.5));
@@ -116,7 +95,8 @@ unsigned Soak::RunSpectrum(CSpectrumDlg& window, const CSignal& signal)
     if (m_dice.Chance(0.5)) {
         const bool read = ExchangeCount(field, count);
         Invoke(m_dice, window, IDOK);
-        Expect(window.isVisible() != read, QStringLiteral("Esci with a count that %1 be read").arg(read ? "can" : "cannot"));
+        Expect(window.isVisible() != read,
+               QStringLiteral("Esci with a count that %1 be read").arg(read ? "can" : "cannot"));
     }
     if (window.isVisible()) {
         if (m_dice.Chance(0.5))
@@ -129,13 +109,61 @@ unsigned Soak::RunSpectrum(CSpectrumDlg& window, const CSignal& signal)
     return entries;
 }
 
+// Refresh by its button, by Enter in the count field or by the menu.
+// Returns the harmonic entries the signal holds afterwards.
+unsigned Soak::RefreshSpectrum(CSpectrumDlg& window, const CSignal& signal, const QString& field, unsigned& count,
+                               unsigned entries)
+{
+    const bool read = ExchangeCount(field, count);
+    switch (m_dice.Weighted({1, 1, 1})) {
+    case 0:
+        ClickButton(window, IDC_REFRESH);
+        break;
+    case 1:
+        QTest::mouseClick(Edit(window, IDC_HARMONICS_COUNT), Qt::LeftButton);
+        QTest::keyClick(Edit(window, IDC_HARMONICS_COUNT), Qt::Key_Return);
+        break;
+    default:
+        Invoke(m_dice, window, IDC_REFRESH);
+        break;
+    }
+    if (count != 0)
+        entries = count + 1;
+    ++m_figures[read ? QStringLiteral("spectrum refreshes") : QStringLiteral("spectrum refreshes refused")];
+    CheckSpectrumShows(window, signal, entries);
+    return entries;
+}
+
+// One to four steps of the spin, by its arrows or by the Up and Down keys:
+// the count steps from the window's own, not from the field, and stops at
+// the spin's bounds.
+void Soak::ClickSpin(CSpectrumDlg& window, QString& field, unsigned& count)
+{
+    auto* spin = window.GetDlgItemAs<CSpinButton>(IDC_HARMONICS_SPIN);
+    const bool up = m_dice.Chance(0.5);
+    const bool keys = m_dice.Chance(0.3);
+    for (int clicks = m_dice.Between(1, 4); clicks > 0; --clicks) {
+        if (keys)
+            QTest::keyClick(spin, up ? Qt::Key_Up : Qt::Key_Down);
+        else
+            QTest::mouseClick(up ? spin->UpButton() : spin->DownButton(), Qt::LeftButton);
+        if (up)
+            count = count < kSpinHighest ? count + 1 : count;
+        else
+            count = count > kSpinLowest ? count - 1 : count;
+    }
+    field = QString::number(count);
+    Expect(Edit(window, IDC_HARMONICS_COUNT)->text() == field, QStringLiteral("count field after the spin"));
+    Expect(window.NumHarmonics() == count, QStringLiteral("count after the spin"));
+}
+
 // A count as a student types it (the field takes digits only): small ones
 // mostly, the spin's bounds, the typed bound and beyond it now and then, or
 // nothing at all.
 void Soak::TypeCount(CSpectrumDlg& window, QString& field)
 {
-    static const std::vector<unsigned> spinBounds = {1, 199, 200, 200, 201};
-    switch (m_dice.Weighted({60, 20, 8, 5, 4, 3, 2, 3})) {
+    static const std::vector<unsigned> spinBounds = {1, 2, 199, 200};
+    switch (m_dice.Weighted({60, 20, 8, 10, 4, 3, 2, 3})) {
     case 0: field = QString::number(m_dice.Between(0, 40)); break;
     case 1: field = QString::number(m_dice.Between(41, 400)); break;
     case 2: field = QString::number(m_dice.Between(401, 3000)); break;
@@ -187,7 +215,8 @@ void Soak::SaveFromSpectrum(CSpectrumDlg& window, const CSignal& signal, QString
     window.ExecuteCommand(saveAs ? ID_SPECTRUM_SAVE_AS : ID_SPECTRUM_SAVE);
     if (plan.asksName) {
         const QString offered = fileName.isEmpty() ? QStringLiteral("SenzaNome") : fileName;
-        Expect(m_host.fileInitialNames.back() == offered, QStringLiteral("the spectrum's save dialog did not offer ") + offered);
+        Expect(m_host.fileInitialNames.back() == offered,
+               QStringLiteral("the spectrum's save dialog did not offer ") + offered);
     }
     if (plan.storedName)
         fileName = *plan.storedName;
@@ -197,5 +226,6 @@ void Soak::SaveFromSpectrum(CSpectrumDlg& window, const CSignal& signal, QString
         Expect(saved.value(QStringLiteral("armoniche")).toInteger(-1) == signal.m_nArmoniche,
                QStringLiteral("harmonics in the spectrum's file"));
     }
-    ++m_figures[plan.completes ? QStringLiteral("spectrum saves completed") : QStringLiteral("spectrum saves not completed")];
+    ++m_figures[plan.completes ? QStringLiteral("spectrum saves completed")
+                               : QStringLiteral("spectrum saves not completed")];
 }

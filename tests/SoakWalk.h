@@ -55,9 +55,14 @@ private:
     void Modulation();
     bool RunParameterDialog(CModulationDlg& dialog, const Family& family, ModParams& accepted);
     void TypeRecord(CModulationDlg& dialog, const Family& family, ModScheme scheme, TypedRecord& r);
+    void ReadShownRecord(CModulationDlg& dialog, TypedRecord& r);
+    void RetypeField(CModulationDlg& dialog, int field, ModScheme scheme, TypedRecord& r);
     void CancelDialog(CDialog& dialog);
     void Spectrum();
     unsigned RunSpectrum(CSpectrumDlg& window, const CSignal& signal);
+    unsigned RefreshSpectrum(CSpectrumDlg& window, const CSignal& signal, const QString& field, unsigned& count,
+                             unsigned entries);
+    void ClickSpin(CSpectrumDlg& window, QString& field, unsigned& count);
     void TypeCount(CSpectrumDlg& window, QString& field);
     bool ExchangeCount(const QString& field, unsigned& count);
     void CheckSpectrumShows(const CSpectrumDlg& window, const CSignal& signal, unsigned entries);

@@ -1,9 +1,10 @@
-// Faults while saving, each met through the main window's Save As: folders
-// that cannot take the file, names the file system refuses, a device that is
-// or becomes full, and a process killed in the middle of the write. Whatever
-// the fault, the user is told (or nothing is written), the title and the
-// unsaved-changes flag stay as they were, the previous file keeps every
-// byte and nothing is left beside it.
+// Faults while saving: folders and files that cannot be written, names the
+// file system refuses, a device that is or becomes full, each met through
+// the main window's Save As; and a process killed in the middle of the
+// write, which goes through the save procedure itself with a serializer
+// that stops half-way. Whatever the fault, the user is told (or nothing is
+// written), the title and the unsaved-changes flag stay as they were, the
+// previous file keeps every byte and nothing is left beside it.
 //
 // Every case starts from the same history: a short signal saved as
 // dati/prova.sig (the previous file, and the title "[prova] - Quendra"),
@@ -117,16 +118,16 @@ std::unique_ptr<CQuendraDlg> OpenWindow()
     return window;
 }
 
-// --- A folder that refuses new entries ------------------------------------
+// --- A folder or a file that cannot be written -----------------------------
 //
-// Root ignores permission bits, so for root the folder is made immutable
+// Root ignores permission bits, so for root it is made immutable
 // (FS_IMMUTABLE_FL, what chattr +i sets; ext4, xfs, btrfs and tmpfs have
-// it), which stops root too; anyone else gets a folder without write
-// permission. The folder is writable again when the object goes.
+// it), which stops root too; anyone else loses the write permission. It is
+// writable again when the object goes.
 
-bool SetImmutable(const QString& folder, bool immutable)
+bool SetImmutable(const QString& path, bool immutable)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -139,42 +140,49 @@ bool SetImmutable(const QString& folder, bool immutable)
     return done;
 }
 
-class ReadOnlyFolder {
+class ReadOnly {
 public:
-    explicit ReadOnlyFolder(QString folder) : m_folder(std::move(folder)), m_root(::geteuid() == 0)
+    explicit ReadOnly(QString path)
+        : m_path(std::move(path)), m_folder(QFileInfo(m_path).isDir()), m_root(::geteuid() == 0),
+          m_permissions(QFile::permissions(m_path))
     {
-        m_applied = m_root ? SetImmutable(m_folder, true)
-                           : QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
+        const QFile::Permissions writable =
+            QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+        m_applied = m_root ? SetImmutable(m_path, true) : QFile::setPermissions(m_path, m_permissions & ~writable);
     }
-    ~ReadOnlyFolder()
+    ~ReadOnly()
     {
         if (m_applied && m_root)
-            SetImmutable(m_folder, false);
+            SetImmutable(m_path, false);
         else if (m_applied)
-            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(m_path, m_permissions);
     }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
 
-    // Empty when the folder does refuse a new file; else why it does not.
+    // Empty when a folder refuses a new file, or a file refuses to be
+    // opened for writing; else why it does not.
     QString Failure() const
     {
         if (!m_applied) {
             return m_root ? QStringLiteral("root ignores permission bits, and this file system does not let "
-                                           "root make a folder immutable (FS_IOC_SETFLAGS)")
-                          : QStringLiteral("the folder's permissions cannot be changed");
+                                           "root make a file immutable (FS_IOC_SETFLAGS)")
+                          : QStringLiteral("the permissions cannot be changed");
         }
-        QFile probe(QDir(m_folder).filePath(QStringLiteral("sonda")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            return QStringLiteral("the folder still takes new files");
+        QFile probe(m_folder ? QDir(m_path).filePath(QStringLiteral("sonda")) : m_path);
+        if (probe.open(m_folder ? QIODevice::WriteOnly : QIODevice::Append)) {
+            if (m_folder)
+                probe.remove();
+            return QStringLiteral("it can still be written");
         }
         return QString();
     }
 
 private:
-    QString m_folder;
+    QString m_path;
+    bool m_folder;
     bool m_root;
+    QFile::Permissions m_permissions;
     bool m_applied = false;
 };
 
@@ -345,22 +353,23 @@ void TestSaveFaults::fileCannotBeCreated_data()
 {
     QTest::addColumn<QString>("answer");  // to the save dialog, inside dati/
     QTest::addColumn<QString>("stored");  // the name the window keeps
-    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("locked");  // made read-only inside dati/ first ("." dati itself)
     QTest::addColumn<QString>("folderNamed");  // a folder made inside dati/ first
 
     const QString longName = QString(300, u'a');
-    QTest::newRow("folder missing") << "mancante/prova" << "mancante/prova.sig" << false << "";
-    QTest::newRow("read-only folder, replacing the previous file") << "prova.sig" << "prova.sig" << true << "";
-    QTest::newRow("read-only folder, a new name") << "nuovo" << "nuovo.sig" << true << "";
-    QTest::newRow("the path a folder") << "cartella" << "cartella.sig" << false << "cartella.sig";
-    QTest::newRow("a name too long") << longName << longName + ".sig" << false << "";
+    QTest::newRow("folder missing") << "mancante/prova" << "mancante/prova.sig" << "" << "";
+    QTest::newRow("read-only folder, replacing the previous file") << "prova.sig" << "prova.sig" << "." << "";
+    QTest::newRow("read-only folder, a new name") << "nuovo" << "nuovo.sig" << "." << "";
+    QTest::newRow("read-only previous file") << "prova.sig" << "prova.sig" << "prova.sig" << "";
+    QTest::newRow("the path a folder") << "cartella" << "cartella.sig" << "" << "cartella.sig";
+    QTest::newRow("a name too long") << longName << longName + ".sig" << "" << "";
 }
 
 void TestSaveFaults::fileCannotBeCreated()
 {
     QFETCH(QString, answer);
     QFETCH(QString, stored);
-    QFETCH(bool, readOnly);
+    QFETCH(QString, locked);
     QFETCH(QString, folderNamed);
 
     QTemporaryDir root;
@@ -374,11 +383,11 @@ void TestSaveFaults::fileCannotBeCreated()
     QVERIFY(!previous.isEmpty());
     const QStringList entriesBefore = Entries(folder);
 
-    std::unique_ptr<ReadOnlyFolder> locked;
-    if (readOnly) {
-        locked = std::make_unique<ReadOnlyFolder>(folder);
-        if (!locked->Failure().isEmpty())
-            QSKIP(qPrintable(locked->Failure()));
+    std::unique_ptr<ReadOnly> readOnly;
+    if (!locked.isEmpty()) {
+        readOnly = std::make_unique<ReadOnly>(QDir::cleanPath(QDir(folder).filePath(locked)));
+        if (!readOnly->Failure().isEmpty())
+            QSKIP(qPrintable(readOnly->Failure()));
     }
     host.fileAnswers = {QDir(folder).filePath(answer)};
     window->ExecuteCommand(ID_SAVE_AS_MODULATING);
@@ -389,7 +398,7 @@ void TestSaveFaults::fileCannotBeCreated()
     QVERIFY(window->IsModulatingDirty());
     QVERIFY(SaveEnabled(*window));
     QCOMPARE(window->ModulatingFile(), QDir(folder).filePath(stored));
-    locked.reset();
+    readOnly.reset();
     QCOMPARE(ReadAll(QDir(folder).filePath(QStringLiteral("prova.sig"))), previous);
     QCOMPARE(Entries(folder), entriesBefore);
     QVERIFY(host.unexpected.isEmpty());

@@ -2,6 +2,7 @@
 // Shared set-up of the window tests: the resource tables and an application
 // name of "Quendra", as the program has.
 
+#include "app/QuendraDlg.h"
 #include "params/ModParams.h"
 #include "platform/CDialog.h"
 #include "res/InstallResources.h"
@@ -36,4 +37,21 @@ inline QAction* ActionOf(const CDialog& window, unsigned id)
             return action;
     }
     return nullptr;
+}
+
+// An ASK modulation as an accepted parameter dialog leaves it: the engine
+// run, then both flags set. 8 bits in 0.02 s give 751 samples.
+inline void Modulate(CQuendraDlg& window, const QString& sequence = QStringLiteral("10101010"),
+                     double simTime = 0.02)
+{
+    ModParams& p = window.Params();
+    p.sequence = sequence;
+    p.carrierFrequency = 1500.0;
+    p.simTime = simTime;
+    p.carrierAmplitude = 1.0;
+    p.scheme = SCHEME_ASK;
+    window.ModulateAmplitude();
+    window.SetModulatingDirty(true);
+    window.SetModulatedDirty(true);
+    window.UpdateAllCommandUI();
 }

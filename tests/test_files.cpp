@@ -55,22 +55,6 @@ std::unique_ptr<CQuendraDlg> OpenWindow()
     return window;
 }
 
-// What an accepted Modulazione > Ampiezza does after its dialog: the engine
-// run, then both flags set.
-void Modulate(CQuendraDlg& window, const QString& sequence = QStringLiteral("10101010"), double simTime = 0.02)
-{
-    ModParams& p = window.Params();
-    p.sequence = sequence;
-    p.carrierFrequency = 1500.0;
-    p.simTime = simTime;
-    p.carrierAmplitude = 1.0;
-    p.scheme = SCHEME_ASK;
-    window.ModulateAmplitude();
-    window.SetModulatingDirty(true);
-    window.SetModulatedDirty(true);
-    window.UpdateAllCommandUI();
-}
-
 QStringList MessageTexts(const ScriptedDialogHost& host)
 {
     QStringList texts;

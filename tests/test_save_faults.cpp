@@ -74,23 +74,6 @@ bool SaveEnabled(const CQuendraDlg& window)
     return save && save->isEnabled();
 }
 
-// An ASK modulation as an accepted parameter dialog leaves it: the engine
-// run, then both flags set. 8 bits give 751 samples, 128 bits in 0.1 s the
-// most a run holds (3000), a file of about 60 kB.
-void Modulate(CQuendraDlg& window, const QString& sequence, double simTime)
-{
-    ModParams& p = window.Params();
-    p.sequence = sequence;
-    p.carrierFrequency = 1500.0;
-    p.simTime = simTime;
-    p.carrierAmplitude = 1.0;
-    p.scheme = SCHEME_ASK;
-    window.ModulateAmplitude();
-    window.SetModulatingDirty(true);
-    window.SetModulatedDirty(true);
-    window.UpdateAllCommandUI();
-}
-
 void ModulateLong(CQuendraDlg& window)
 {
     Modulate(window, QStringLiteral("1011001110001111").repeated(8), 0.1);

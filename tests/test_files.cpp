@@ -2,6 +2,7 @@
 // dialog, file names and titles, files that cannot be opened or written, the
 // questions at closing, and the signal file read back by two independent
 // readers (QJsonDocument and Python's json).
+#include "ChildProcess.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
@@ -611,11 +612,7 @@ void TestFiles::writeErrorLeavesTheOldFile()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
-    child.setChildProcessModifier([] {
-        const rlimit limit{kChildFileSizeLimit, kChildFileSizeLimit};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::signal(SIGXFSZ, SIG_IGN);
-    });
+    child.setChildProcessModifier(FileSizeLimit(kChildFileSizeLimit));
     child.start();
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);

@@ -314,6 +314,54 @@ CSignal MakeSignal(FixtureSignal kind)
     return s;
 }
 
+// What QJsonDocument reads back from the file of `s`: the keys sorted, and
+// every zero unsigned, since it reads "-0.0" as the integer 0 (Qt 6.4) and
+// cannot see the sign of a zero (fileReadBackByPython checks it).
+DecodedFile ExpectedAsQtReadsIt(const CSignal& s)
+{
+    DecodedFile expected = Expected(s);
+    expected.keys.sort();
+    for (auto& [key, values] : expected.doubles) {
+        for (std::optional<quint64>& bits : values) {
+            if (bits == std::bit_cast<quint64>(-0.0))
+                bits = 0;
+        }
+    }
+    return expected;
+}
+
+// A PSK run (as an accepted parameter dialog leaves it) whose two signals
+// differ in every field of the file but the time axis, the count and the
+// harmonics: levels 0 and 1 against sines of +-`amplitude`, amplitude and
+// peak 1 against `amplitude`, the bit rate against the carrier's 1500 Hz,
+// kind 2 against 0.
+void ModulatePsk(CQuendraDlg& window, const QString& sequence, double amplitude)
+{
+    SetDefaultRecord(window.Params(), SCHEME_PSK);
+    window.Params().sequence = sequence;
+    window.Params().carrierAmplitude = amplitude;
+    window.ModulatePhase();
+    window.SetModulatingDirty(true);
+    window.SetModulatedDirty(true);
+    window.UpdateAllCommandUI();
+}
+
+// The fields in which `a` and `b` differ, by their names in the file.
+QStringList DifferingFields(const CSignal& a, const CSignal& b)
+{
+    const DecodedFile da = Expected(a);
+    const DecodedFile db = Expected(b);
+    QStringList fields;
+    for (const auto& [key, value] : da.integers)
+        if (db.integers.at(key) != value)
+            fields << key;
+    for (const auto& [key, values] : da.doubles)
+        if (db.doubles.at(key) != values)
+            fields << key;
+    fields.sort();
+    return fields;
+}
+
 // Writes `signal` through the save procedure; returns the file's path.
 QString WriteSignalFile(const CSignal& signal, const QTemporaryDir& dir)
 {
@@ -334,6 +382,8 @@ private slots:
 
     void updateRulesThroughALife();
     void saveDialogOffersTheName();
+    void writesTheSignalAsked_data();
+    void writesTheSignalAsked();
     void appendsTheExtension_data();
     void appendsTheExtension();
     void asksBeforeReplacingAnAppendedName_data();
@@ -428,6 +478,54 @@ void TestFiles::saveDialogOffersTheName()
     window->ExecuteCommand(ID_SAVE_MODULATED);
     QCOMPARE(host.fileInitialNames, (QStringList{"SenzaNome", "SenzaNome", "SenzaNome", path}));
     QVERIFY(!window->IsModulatedDirty());
+    QVERIFY(host.messages.empty());
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFiles::writesTheSignalAsked_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<bool>("modulated");  // else the modulating signal
+    QTest::addColumn<int>("dialogs");     // save dialogs over the two saves
+
+    QTest::newRow("Salva, segnale modulante") << unsigned(ID_SAVE_MODULATING) << false << 1;
+    QTest::newRow("Salva, segnale modulato") << unsigned(ID_SAVE_MODULATED) << true << 1;
+    QTest::newRow("Salva con Nome, segnale modulante") << unsigned(ID_SAVE_AS_MODULATING) << false << 2;
+    QTest::newRow("Salva con Nome, segnale modulato") << unsigned(ID_SAVE_AS_MODULATED) << true << 2;
+}
+
+// Each command writes its own signal, on the first save of a name (through
+// the dialog) and again onto that name after the next run, when Save no
+// longer asks: the file read back holds that signal's fields and samples.
+void TestFiles::writesTheSignalAsked()
+{
+    QFETCH(unsigned, command);
+    QFETCH(bool, modulated);
+    QFETCH(int, dialogs);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("segnale.sig"));
+    ScriptedDialogHost host;
+    auto window = OpenWindow();
+    const CSignal& asked = modulated ? window->Modulated() : window->Modulating();
+    const CSignal& other = modulated ? window->Modulating() : window->Modulated();
+    const QStringList allButAxis = {"ampiezza", "frequenza", "picco", "tipo", "y"};
+
+    const std::pair<QString, double> runs[] = {{"10110010", 2.5}, {"0110", 0.75}};
+    for (const auto& [sequence, amplitude] : runs) {
+        ModulatePsk(*window, sequence, amplitude);
+        // The other signal written in its place could not pass for it.
+        QCOMPARE(DifferingFields(asked, other), allButAxis);
+        if (host.fileInitialNames.size() < dialogs)
+            host.fileAnswers = {path};
+        window->ExecuteCommand(command);
+        CompareDecoded(ReadWithQt(ReadAll(path)), ExpectedAsQtReadsIt(asked));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("segnale.sig")});
+    }
+    QCOMPARE(host.fileInitialNames.size(), dialogs);
+    QCOMPARE(window->windowTitle(), QStringLiteral("[segnale] - Quendra"));
     QVERIFY(host.messages.empty());
     QVERIFY(host.unexpected.isEmpty());
 }
@@ -745,19 +843,7 @@ void TestFiles::fileReadBackByQt()
     const QString path = WriteSignalFile(signal, dir);
     QVERIFY(!path.isEmpty());
 
-    const QByteArray bytes = ReadAll(path);
-    DecodedFile expected = Expected(signal);
-    expected.keys.sort();  // QJsonObject gives its keys sorted
-    // QJsonDocument reads every zero, whichever way it is written ("-0.0",
-    // "-0e0"), as the integer 0 (Qt 6.4), so it cannot see the sign of a
-    // zero; fileReadBackByPython checks it.
-    for (auto& [key, values] : expected.doubles) {
-        for (std::optional<quint64>& bits : values) {
-            if (bits == std::bit_cast<quint64>(-0.0))
-                bits = 0;
-        }
-    }
-    CompareDecoded(ReadWithQt(bytes), expected);
+    CompareDecoded(ReadWithQt(ReadAll(path)), ExpectedAsQtReadsIt(signal));
     if (kind == FixtureSignal::Engine) {
         QCOMPARE(signal.m_nPunti, 3000u);
         QCOMPARE(signal.m_nArmoniche, 9u);

@@ -1,7 +1,10 @@
 #include "platform/CFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -23,7 +26,52 @@ bool NameFitsFolder(const QFileInfo& info)
 #endif
 }
 
+// Why a write or a commit failed, told to the user: from the system's
+// error code for the failures a save meets, else Qt's text (the system's, in
+// English), and never Qt's "Unknown error", which is what it gives when a
+// commit that replaces a file fails.
+QString FailureReason(int systemError, const QFileDevice& file)
+{
+    switch (systemError) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permesso negato");
+    case ENOENT:  // an open file has no name to lose: at the commit, its folder is gone
+        return QStringLiteral("la cartella non esiste più");
+    case ENOSPC:
+        return QStringLiteral("spazio esaurito sul disco");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("quota del disco superata");
+#endif
+    case EFBIG:
+        return QStringLiteral("il file supera la dimensione massima consentita");
+    case EROFS:
+        return QStringLiteral("il disco è in sola lettura");
+    case EIO:
+        return QStringLiteral("errore del dispositivo");
+    default:
+        break;
+    }
+    const QString qtReason = file.errorString();
+    if (file.error() == QFileDevice::NoError || qtReason.isEmpty()
+        || qtReason == QCoreApplication::translate("QIODevice", "Unknown error"))
+        return QStringLiteral("scrittura non riuscita");
+    return qtReason;
+}
+
+CFile::CommitStep& BeforeCommit()
+{
+    static CFile::CommitStep step;
+    return step;
+}
+
 }  // namespace
+
+void CFile::SetBeforeCommit(CommitStep step)
+{
+    BeforeCommit() = std::move(step);
+}
 
 CFileException::CFileException(const QString& path, const QString& reason)
     : CException(QStringLiteral("Errore durante la scrittura del file \"%1\":\n%2.\n"
@@ -57,9 +105,10 @@ bool CFile::Open(const QString& path, unsigned flags, CFileException* error)
     // Unbuffered: the archive buffers already, and QSaveFile's own buffer
     // would hide a write error (a full disk) from commit(), which would then
     // put a cut-short file in place of the old one.
+    errno = 0;
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
-            *error = CFileException(path, file->errorString());
+            *error = CFileException(path, FailureReason(errno, *file));
         return false;
     }
     m_file = std::move(file);
@@ -72,9 +121,10 @@ void CFile::Write(const void* data, qint64 size)
         Fail(QStringLiteral("il file non è aperto"));
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
+        errno = 0;
         const qint64 written = m_file->write(bytes, size);
         if (written <= 0)
-            Fail(m_file->errorString());
+            Fail(FailureReason(errno, *m_file));
         bytes += written;
         size -= written;
     }
@@ -85,10 +135,13 @@ void CFile::Close()
     if (!m_file)
         return;
     std::unique_ptr<QSaveFile> file = std::move(m_file);
+    if (const CommitStep& step = BeforeCommit())
+        step(m_path);
+    errno = 0;
     if (!file->commit()) {
-        const QString reason = file->errorString();
+        const QString reason = FailureReason(errno, *file);
         file->cancelWriting();
-        throw CFileException(m_path, reason.isEmpty() ? QStringLiteral("scrittura non riuscita") : reason);
+        throw CFileException(m_path, reason);
     }
 }
 
@@ -103,5 +156,5 @@ void CFile::Abort()
 void CFile::Fail(const QString& reason)
 {
     Abort();
-    throw CFileException(m_path, reason.isEmpty() ? QStringLiteral("scrittura non riuscita") : reason);
+    throw CFileException(m_path, reason);
 }

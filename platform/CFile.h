@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CFile {
@@ -30,7 +31,9 @@ public:
     // Throws CFileException on a write error (a full disk, for instance).
     void Write(const void* data, qint64 size);
 
-    // Makes the new content the file's. Throws CFileException when it cannot.
+    // Makes the new content the file's. Throws CFileException when it cannot
+    // (the folder made read-only or removed since the file was opened), and
+    // the old file stays. Every CFileException names the reason in Italian.
     void Close();
 
     // Drops what was written; the old file stays as it was.
@@ -38,6 +41,12 @@ public:
 
     bool IsOpen() const { return m_file != nullptr; }
     const QString& GetFilePath() const { return m_path; }
+
+    // A step that Close() runs after the last write and before the commit,
+    // given the file's path: the one place where a test can change the
+    // folder under a save whose bytes are all written. None in the program.
+    using CommitStep = std::function<void(const QString& path)>;
+    static void SetBeforeCommit(CommitStep step);
 
 private:
     [[noreturn]] void Fail(const QString& reason);

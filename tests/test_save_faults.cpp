@@ -1,6 +1,7 @@
 // Faults while saving: folders and files that cannot be written, names the
-// file system refuses, a device that is or becomes full, each met through
-// the main window's Save As; and a process killed in the middle of the
+// file system refuses, a device that is or becomes full, a folder locked or
+// removed between the write and the commit, each met through the main
+// window's Save As; and a process killed in the middle of the
 // write, which goes through the save procedure itself with a serializer
 // that stops half-way. Whatever the fault, the user is told (or nothing is
 // written), the title and the unsaved-changes flag stay as they were, the
@@ -16,6 +17,7 @@
 #include "app/QuendraDlg.h"
 #include "files/SignalSave.h"
 #include "platform/CArchive.h"
+#include "platform/CFile.h"
 #include "platform/Resources.h"
 #include "res/resource.h"
 
@@ -66,6 +68,14 @@ QStringList MessageTexts(const ScriptedDialogHost& host)
     for (const ScriptedDialogHost::Message& m : host.messages)
         texts << m.text;
     return texts;
+}
+
+// The report of a file whose new content could not be written or committed.
+QString WriteErrorReport(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Errore durante la scrittura del file \"%1\":\n%2.\n"
+                          "Il file precedente non è stato modificato.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 bool SaveEnabled(const CQuendraDlg& window)
@@ -167,6 +177,43 @@ private:
     bool m_root;
     QFile::Permissions m_permissions;
     bool m_applied = false;
+};
+
+// --- The folder changed between the write and the commit -------------------
+//
+// CFile's step before a commit, installed while the object lives: every
+// byte of the new file is written (to a file without a name yet), and the
+// folder that is to receive it is made read-only or removed.
+
+class FolderChangedBeforeCommit {
+public:
+    enum Change { MadeReadOnly, Removed };
+
+    explicit FolderChangedBeforeCommit(Change change)
+    {
+        CFile::SetBeforeCommit([this, change](const QString& path) {
+            ++m_commits;
+            const QString folder = QFileInfo(path).absolutePath();
+            if (change == Removed)
+                m_failure = QDir(folder).removeRecursively() ? QString() : QStringLiteral("cannot remove ") + folder;
+            else
+                m_readOnly = std::make_unique<ReadOnly>(folder);
+        });
+    }
+    ~FolderChangedBeforeCommit() { CFile::SetBeforeCommit({}); }
+    FolderChangedBeforeCommit(const FolderChangedBeforeCommit&) = delete;
+    FolderChangedBeforeCommit& operator=(const FolderChangedBeforeCommit&) = delete;
+
+    int Commits() const { return m_commits; }
+    // Empty when the change was made; else why not.
+    QString Failure() const { return m_readOnly ? m_readOnly->Failure() : m_failure; }
+    // Gives a read-only folder its write permission back.
+    void Undo() { m_readOnly.reset(); }
+
+private:
+    int m_commits = 0;
+    QString m_failure;
+    std::unique_ptr<ReadOnly> m_readOnly;
 };
 
 // --- A small device of the child's own -------------------------------------
@@ -326,6 +373,8 @@ private slots:
 
     void fileCannotBeCreated_data();
     void fileCannotBeCreated();
+    void commitFails_data();
+    void commitFails();
     void deviceRunsOut_data();
     void deviceRunsOut();
     void killedWhileWriting_data();
@@ -387,19 +436,79 @@ void TestSaveFaults::fileCannotBeCreated()
     QVERIFY(host.unexpected.isEmpty());
 }
 
+void TestSaveFaults::commitFails_data()
+{
+    QTest::addColumn<QString>("answer");  // to the save dialog, inside dati/
+    QTest::addColumn<int>("change");      // to the answer's folder
+    QTest::addColumn<QString>("reason");  // in the report
+
+    const int readOnly = FolderChangedBeforeCommit::MadeReadOnly;
+    const int removed = FolderChangedBeforeCommit::Removed;
+    // Replacing a file, the commit fails where Qt gives no reason of its
+    // own ("Unknown error").
+    QTest::newRow("folder made read-only, replacing the previous file") << "prova.sig" << readOnly
+                                                                        << "permesso negato";
+    QTest::newRow("folder made read-only, a new name") << "nuovo.sig" << readOnly << "permesso negato";
+    QTest::newRow("folder removed") << "sotto/nuovo.sig" << removed << "la cartella non esiste più";
+}
+
+void TestSaveFaults::commitFails()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, change);
+    QFETCH(QString, reason);
+
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("dati"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("sotto")));
+    ScriptedDialogHost host;
+    auto window = OpenWindow();
+    const QByteArray previous = SaveThenModulateAgain(*window, host, folder);
+    QVERIFY(!previous.isEmpty());
+    QStringList entriesAfter = Entries(folder);
+    if (change == FolderChangedBeforeCommit::Removed)
+        entriesAfter.removeAll(QStringLiteral("sotto"));
+
+    const QString target = QDir(folder).filePath(answer);
+    {
+        FolderChangedBeforeCommit fault{FolderChangedBeforeCommit::Change(change)};
+        host.fileAnswers = {target};
+        window->ExecuteCommand(ID_SAVE_AS_MODULATING);
+        QCOMPARE(fault.Commits(), 1);
+        if (!fault.Failure().isEmpty())
+            QSKIP(qPrintable(fault.Failure()));
+        fault.Undo();
+    }
+
+    QCOMPARE(MessageTexts(host), QStringList{WriteErrorReport(target, reason)});
+    QCOMPARE(host.messages[0].type, MB_OK | MB_ICONSTOP);
+    QCOMPARE(window->windowTitle(), kPreviousTitle);
+    QVERIFY(window->IsModulatingDirty());
+    QVERIFY(SaveEnabled(*window));
+    QCOMPARE(window->ModulatingFile(), target);
+    QCOMPARE(ReadAll(QDir(folder).filePath(QStringLiteral("prova.sig"))), previous);
+    QCOMPARE(Entries(folder), entriesAfter);
+    QVERIFY(host.unexpected.isEmpty());
+}
+
 void TestSaveFaults::deviceRunsOut_data()
 {
     QTest::addColumn<bool>("smallDevice");  // else a file-size limit
     QTest::addColumn<qint64>("leaveFree");  // -1: not filled
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("reason");  // in the report
 
     const QStringList withFiller{"prova.sig", "riempitivo"};
+    const QString full = QStringLiteral("spazio esaurito sul disco");
     // 128 kB: the short signal's 15 kB file fits, the long one's 60 kB
     // would too if the filler left it room.
-    QTest::newRow("device full before the save") << true << qint64(0) << withFiller;
-    QTest::newRow("device filling during the write") << true << qint64(16384) << withFiller;
+    QTest::newRow("device full before the save") << true << qint64(0) << withFiller << full;
+    QTest::newRow("device filling during the write") << true << qint64(16384) << withFiller << full;
     // 32 kB: above the previous file, half-way through the new one.
-    QTest::newRow("file size limit reached during the write") << false << qint64(-1) << QStringList{"prova.sig"};
+    QTest::newRow("file size limit reached during the write")
+        << false << qint64(-1) << QStringList{"prova.sig"}
+        << QStringLiteral("il file supera la dimensione massima consentita");
 }
 
 void TestSaveFaults::deviceRunsOut()
@@ -407,6 +516,7 @@ void TestSaveFaults::deviceRunsOut()
     QFETCH(bool, smallDevice);
     QFETCH(qint64, leaveFree);
     QFETCH(QStringList, entries);
+    QFETCH(QString, reason);
 
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("dati"));
@@ -423,12 +533,7 @@ void TestSaveFaults::deviceRunsOut()
 
     QVERIFY(r["previousSaved"].toBool());
     const QString target = QDir(folder).filePath(QStringLiteral("prova.sig"));
-    const QJsonArray messages = r["messages"].toArray();
-    QCOMPARE(messages.size(), 1);
-    const QString report = messages[0].toString();
-    QVERIFY2(report.startsWith(QStringLiteral("Errore durante la scrittura del file \"%1\"").arg(target))
-                 && report.endsWith(QStringLiteral("Il file precedente non è stato modificato.")),
-             qPrintable(report));
+    QCOMPARE(r["messages"].toArray(), QJsonArray{WriteErrorReport(target, reason)});
     QCOMPARE(r["title"].toString(), kPreviousTitle);
     QVERIFY(r["dirty"].toBool());
     QVERIFY(r["saveEnabled"].toBool());

@@ -21,6 +21,9 @@ namespace engine {
 struct QamSymbols;
 }
 
+enum class SavedSignal;
+enum class SaveCommand;
+
 class CQuendraDlg : public CTBDialog {
     Q_OBJECT
 public:
@@ -58,6 +61,13 @@ public:
     bool QueryClose();
     bool QuerySaveModulating();
     bool QuerySaveModulated();
+
+private:
+    // The four save commands and their update rules, by signal and command.
+    void SaveOne(SavedSignal signal, SaveCommand command);
+    bool MaySave(SavedSignal signal, SaveCommand command) const;
+
+public:
     // Enter, Escape, "&Esci" and the close box: QueryClose, then the
     // dialog's own OK or cancel handling, which ends the program.
     void OnOK() override;

@@ -53,56 +53,68 @@ bool AskBeforeClosing(unsigned questionId, bool dirty, const std::function<bool(
 // Title and flag change only after a save that completed: a file that could
 // not be opened makes the procedure return false, and a write error leaves
 // by an exception before them.
+void CQuendraDlg::SaveOne(SavedSignal signal, SaveCommand command)
+{
+    const bool modulating = signal == SavedSignal::Modulating;
+    QString& fileName = modulating ? m_modulatingFile : m_modulatedFile;
+    const auto save = command == SaveCommand::SaveAs ? SaveSignalAs : SaveSignal;
+    if (!save(fileName, SerializerOf(modulating ? m_sigModulating : m_sigModulated), this))
+        return;
+    SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, signal));
+    if (modulating)
+        SetModulatingDirty(false);
+    else
+        SetModulatedDirty(false);
+}
+
+// Save As once the signal has samples; Save only while it has unsaved
+// changes too.
+bool CQuendraDlg::MaySave(SavedSignal signal, SaveCommand command) const
+{
+    const bool modulating = signal == SavedSignal::Modulating;
+    const CSignal& samples = modulating ? m_sigModulating : m_sigModulated;
+    const bool dirty = modulating ? IsModulatingDirty() : IsModulatedDirty();
+    return samples.m_nPunti > 0 && (command == SaveCommand::SaveAs || dirty);
+}
+
 void CQuendraDlg::OnSaveModulating()
 {
-    if (SaveSignal(m_modulatingFile, SerializerOf(m_sigModulating), this)) {
-        SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, SavedSignal::Modulating));
-        SetModulatingDirty(false);
-    }
+    SaveOne(SavedSignal::Modulating, SaveCommand::Save);
 }
 
 void CQuendraDlg::OnSaveModulated()
 {
-    if (SaveSignal(m_modulatedFile, SerializerOf(m_sigModulated), this)) {
-        SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, SavedSignal::Modulated));
-        SetModulatedDirty(false);
-    }
+    SaveOne(SavedSignal::Modulated, SaveCommand::Save);
 }
 
 void CQuendraDlg::OnSaveAsModulating()
 {
-    if (SaveSignalAs(m_modulatingFile, SerializerOf(m_sigModulating), this)) {
-        SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, SavedSignal::Modulating));
-        SetModulatingDirty(false);
-    }
+    SaveOne(SavedSignal::Modulating, SaveCommand::SaveAs);
 }
 
 void CQuendraDlg::OnSaveAsModulated()
 {
-    if (SaveSignalAs(m_modulatedFile, SerializerOf(m_sigModulated), this)) {
-        SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, SavedSignal::Modulated));
-        SetModulatedDirty(false);
-    }
+    SaveOne(SavedSignal::Modulated, SaveCommand::SaveAs);
 }
 
 void CQuendraDlg::OnUpdateSaveModulating(CCmdUI* ui)
 {
-    ui->Enable(m_sigModulating.m_nPunti > 0 && IsModulatingDirty());
+    ui->Enable(MaySave(SavedSignal::Modulating, SaveCommand::Save));
 }
 
 void CQuendraDlg::OnUpdateSaveModulated(CCmdUI* ui)
 {
-    ui->Enable(m_sigModulated.m_nPunti > 0 && IsModulatedDirty());
+    ui->Enable(MaySave(SavedSignal::Modulated, SaveCommand::Save));
 }
 
 void CQuendraDlg::OnUpdateSaveAsModulating(CCmdUI* ui)
 {
-    ui->Enable(m_sigModulating.m_nPunti > 0);
+    ui->Enable(MaySave(SavedSignal::Modulating, SaveCommand::SaveAs));
 }
 
 void CQuendraDlg::OnUpdateSaveAsModulated(CCmdUI* ui)
 {
-    ui->Enable(m_sigModulated.m_nPunti > 0);
+    ui->Enable(MaySave(SavedSignal::Modulated, SaveCommand::SaveAs));
 }
 
 bool CQuendraDlg::QueryClose()

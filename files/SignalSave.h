@@ -26,5 +26,9 @@ class QWidget;
 
 using SerializeFunction = std::function<void(CArchive&)>;
 
+// The two commands of a signal that can be saved: Save runs SaveSignal,
+// Save As SaveSignalAs.
+enum class SaveCommand { Save, SaveAs };
+
 bool SaveSignal(QString& fileName, const SerializeFunction& serialize, QWidget* parent);
 bool SaveSignalAs(QString& fileName, const SerializeFunction& serialize, QWidget* parent);

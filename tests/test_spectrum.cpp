@@ -546,6 +546,7 @@ void TestSpectrum::printRepeatsHeadingsOnEveryPage()
 
     QCOMPARE(host.printDialogs.size(), std::size_t(1));
     QVERIFY(!host.printDialogs[0].setupOnly);
+    QVERIFY(host.messages.empty());
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Spettro$"),
                                               QRegularExpression::MultilineOption)),

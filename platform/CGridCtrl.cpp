@@ -145,19 +145,18 @@ QFont CGridCtrl::CellFont() const
     return m_defFont ? m_defFont->Font() : font();
 }
 
-int CGridCtrl::PrintGrid(const QString& documentName, bool ask)
+PrintResult CGridCtrl::PrintGrid(const QString& documentName, bool ask)
 {
     CWinApp* app = AfxGetApp();
     if (!app)
-        return 0;
+        return {PrintOutcome::NoPrinter, 0, QString()};
     QPrinter& printer = app->Printer();
+    printer.setDocName(documentName);
     if (ask) {
         CPrintDialog dialog(false, 0, window());
         if (dialog.DoModal(printer) != IDOK)
-            return 0;
+            return {PrintOutcome::Cancelled, 0, QString()};
     }
-    if (columnCount() == 0 || rowCount() == 0)
-        return 0;
 
     const double screenDpi = logicalDpiY();
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
@@ -172,20 +171,13 @@ int CGridCtrl::PrintGrid(const QString& documentName, bool ask)
         w *= scale;
     const double headingHeight = horizontalHeader()->sizeHint().height() * scale;
 
-    const std::vector<PageRows> pages = PaginateRows(page.height(), headingHeight, scale);
-    printer.setDocName(documentName);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return 0;
+    const std::vector<PageRows> pages =
+        columnCount() > 0 ? PaginateRows(page.height(), headingHeight, scale) : std::vector<PageRows>();
     const QFont headingFont = ScaledFont(horizontalHeader()->font(), screenDpi, scale);
     const QFont cellFont = ScaledFont(CellFont(), screenDpi, scale);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        PaintPage(painter, pages[i], widths, headingHeight, scale, headingFont, cellFont);
-    }
-    painter.end();
-    return static_cast<int>(pages.size());
+    return RunPrintJob(printer, static_cast<int>(pages.size()), [&](QPainter& painter, int index) {
+        PaintPage(painter, pages[static_cast<std::size_t>(index)], widths, headingHeight, scale, headingFont, cellFont);
+    }, window());
 }
 
 std::vector<CGridCtrl::PageRows> CGridCtrl::PaginateRows(double pageHeight, double headingHeight,

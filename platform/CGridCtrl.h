@@ -11,7 +11,11 @@
 // dialog opens on the printer the user chose there and not on the system's
 // default. Column widths and row heights are the screen's, scaled from screen
 // to printer resolution (and shrunk further when the columns would not fit
-// the page's width); the margins are the printer's page layout.
+// the page's width); the margins are the printer's page layout. The pages go
+// out as one print job (PrintJob.h): a printer or a PDF file, with a
+// progress dialog that can stop it, and every failure told to the user.
+
+#include "platform/PrintJob.h"
 
 #include <QTableWidget>
 
@@ -55,9 +59,11 @@ public:
 
     // Prints every column and row of the grid on the application-wide
     // printer, as a document called `documentName` (the name the print queue
-    // shows). With `ask` the print dialog comes first; when it is cancelled
-    // nothing is printed. Returns the number of pages printed.
-    int PrintGrid(const QString& documentName, bool ask);
+    // shows, and the title of a PDF). With `ask` the print dialog comes
+    // first; when it is cancelled nothing is printed and nothing is said.
+    // A job that cannot start or finish has been reported to the user when
+    // this returns.
+    PrintResult PrintGrid(const QString& documentName, bool ask);
 
     // Asks for a full repaint of the cells.
     void Invalidate();

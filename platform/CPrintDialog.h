@@ -1,7 +1,9 @@
 #pragma once
 // The print dialog, or the print-setup dialog when built setup-only. Run it
 // through CWinApp::DoPrintDialog to edit the application-wide printer, or
-// through DoModal with a printer of the caller's.
+// through DoModal with a printer of the caller's. Both offer the printers of
+// the system and printing into a PDF file, which is all a machine without a
+// printer has; neither offers a page range, a selection or collation.
 
 class QPrinter;
 class QWidget;

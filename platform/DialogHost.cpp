@@ -69,14 +69,15 @@ int DialogHost::RunFileDialog(CFileDialog& dialog)
 
 int DialogHost::RunPrintDialog(CPrintDialog& dialog, QPrinter& printer)
 {
+    // Qt's default options less the page range, the selection and the
+    // collation, which the program never offers; the "print to file (PDF)"
+    // destination stays, so that a machine without a printer can print.
     QPrintDialog qt(&printer, dialog.Parent());
-    if (dialog.IsSetupOnly()) {
+    qt.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.IsSetupOnly())
         qt.setWindowTitle(QStringLiteral("Imposta Stampante"));
-        qt.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    } else {
-        qt.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    else
         printer.setPrintRange(QPrinter::AllPages);
-    }
     return qt.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 

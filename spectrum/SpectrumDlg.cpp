@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "res/resource.h"
 #include "spectrum/HarmonicsTable.h"
+#include "spectrum/InfoLine.h"
 
 #include <algorithm>
 #include <vector>
@@ -120,10 +121,7 @@ void CSpectrumDlg::ConnectSpin()
 
 QString CSpectrumDlg::InfoLine() const
 {
-    const double t = m_pParams->simTime;
-    return QStringLiteral("Tempo di Simulazione: ") + m_pSignal->Convert(t, 5)
-         + QStringLiteral("[s]   -   Frequenza prima Armonica ") + m_pSignal->Convert(1.0 / t, 5)
-         + QStringLiteral("[Hz]");
+    return SpectrumInfoLine(m_pParams->simTime, FirstHarmonicHz(m_pSignal->m_nPunti, m_pParams->carrierFrequency));
 }
 
 void CSpectrumDlg::UpdateSpectrum()

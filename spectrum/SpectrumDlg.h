@@ -27,7 +27,8 @@ class CSpectrumDlg : public CTBBDialog {
     Q_OBJECT
 public:
     // `params` and `signal` belong to the opener and outlive the window;
-    // only params->simTime is read.
+    // only the simulation time and the carrier frequency of params are read
+    // (the info line), and they must be those the signal was made with.
     CSpectrumDlg(const QString& title, ModParams* params, CSignal* signal, QWidget* parent = nullptr);
 
     // Writes the analysed signal, harmonics included (signal file format).

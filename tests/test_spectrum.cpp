@@ -14,6 +14,7 @@
 #include "platform/Resources.h"
 #include "res/resource.h"
 #include "spectrum/HarmonicsTable.h"
+#include "spectrum/InfoLine.h"
 #include "spectrum/SpectrumDlg.h"
 
 #include <QFile>
@@ -32,9 +33,6 @@
 #include <numbers>
 
 namespace {
-
-const QString kInfoLine =
-    QStringLiteral("Tempo di Simulazione: 0.02000[s]   -   Frequenza prima Armonica 50.00000[Hz]");
 
 // One period of 64 samples of cos(2 pi j / 64) + 0.5 cos(2 pi 3j / 64),
 // closed by the first sample of the next period: harmonic 1 of amplitude 1,
@@ -144,7 +142,10 @@ private slots:
     void esciStaysOpenOnBadCount_data();
     void esciStaysOpenOnBadCount();
     void closeBoxKeepsLastRefreshedCount();
-    void infoLineWrittenOnce();
+    void infoLine_data();
+    void infoLine();
+    void infoNumber_data();
+    void infoNumber();
 
     void phaseDegrees_data();
     void phaseDegrees();
@@ -377,16 +378,79 @@ void TestSpectrum::closeBoxKeepsLastRefreshedCount()
     QCOMPARE(window.NumHarmonics(), 10u);
 }
 
-void TestSpectrum::infoLineWrittenOnce()
+void TestSpectrum::infoLine_data()
 {
-    ScriptedDialogHost host;
-    OpenSpectrum open;
-    QCOMPARE(open.window.GetDlgItemText(IDC_SPECTRUM_INFO), kInfoLine);
+    QTest::addColumn<double>("carrierFrequency");
+    QTest::addColumn<double>("simTime");
+    QTest::addColumn<unsigned>("points");
+    QTest::addColumn<QString>("line");
 
-    open.params.simTime = 0.04;
-    Type(open.window, QStringLiteral("8"));
-    open.window.ExecuteCommand(IDC_REFRESH);
-    QCOMPARE(open.window.GetDlgItemText(IDC_SPECTRUM_INFO), kInfoLine);
+    // Eight bits of 10101010, 25 samples per carrier period: the harmonics
+    // are 25 * fp / (points - 1) apart, worked out by hand.
+    const QString format = QStringLiteral("Tempo di Simulazione: %1[s]   -   Frequenza prima Armonica %2[Hz]");
+    // 750 samples make exactly T: the line reads 1/T, as it always has.
+    QTest::newRow("defaults") << 1500.0 << 0.02 << 751u << format.arg("0.02000", "50.00000");
+    // 3750 samples cut at 3000: 37500 / 2999 Hz, not 1/T = 10 Hz.
+    QTest::newRow("cut at 3000 samples") << 1500.0 << 0.1 << 3000u << format.arg("0.10000", "12.50417");
+    // 500000 samples cut at 3000: 25e6 / 2999 Hz, not 50 Hz.
+    QTest::newRow("1 MHz carrier") << 1e6 << 0.02 << 3000u << format.arg("0.02000", "8336.11204");
+    // 787.5 samples: the last bit closes on sample 788, 37500 / 788 Hz
+    // (1/T would be 47.61905).
+    QTest::newRow("25 fp T not whole") << 1500.0 << 0.021 << 789u << format.arg("0.02100", "47.58883");
+    QTest::newRow("very long time") << 1500.0 << 1e300 << 3000u << format.arg("1e+300", "12.50417");
+    // 2500 samples, nothing cut: 1/T = 1e-7 Hz.
+    QTest::newRow("very slow carrier") << 1e-5 << 1e7 << 2501u << format.arg("1e+07", "1e-07");
+}
+
+void TestSpectrum::infoLine()
+{
+    QFETCH(double, carrierFrequency);
+    QFETCH(double, simTime);
+    QFETCH(unsigned, points);
+    QFETCH(QString, line);
+
+    ScriptedDialogHost host;
+    CQuendraDlg main;
+    main.Params() = DefaultAskParams();
+    main.Params().carrierFrequency = carrierFrequency;
+    main.Params().simTime = simTime;
+    main.ModulateAmplitude();
+    QCOMPARE(main.Modulated().m_nPunti, points);
+
+    for (const CSignal* analysed : {&main.Modulating(), &main.Modulated()}) {
+        CSignal signal = *analysed;
+        ModParams params = main.Params();
+        CSpectrumDlg window(QStringLiteral("Spettro"), &params, &signal, nullptr);
+        window.InitModal();
+        QCOMPARE(window.GetDlgItemText(IDC_SPECTRUM_INFO), line);
+
+        // Written once: a refresh leaves it, whatever the record says now.
+        params.simTime = 2.0 * simTime;
+        params.carrierFrequency = 2.0 * carrierFrequency;
+        Type(window, QStringLiteral("8"));
+        window.ExecuteCommand(IDC_REFRESH);
+        QCOMPARE(window.GetDlgItemText(IDC_SPECTRUM_INFO), line);
+    }
+}
+
+void TestSpectrum::infoNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << "0.00000";
+    QTest::newRow("smallest with decimals") << 0.001 << "0.00100";
+    QTest::newRow("just below") << 0.00099 << "0.00099";
+    QTest::newRow("largest with decimals") << 9999999.5 << "9999999.50000";
+    QTest::newRow("ten million") << 1e7 << "1e+07";
+    QTest::newRow("negative tiny") << -2.5e-9 << "-2.5e-09";
+    QTest::newRow("six digits") << 1.234567e300 << "1.23457e+300";
+}
+
+void TestSpectrum::infoNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(InfoNumber(value), text);
 }
 
 void TestSpectrum::phaseDegrees_data()
@@ -482,6 +546,7 @@ void TestSpectrum::printRepeatsHeadingsOnEveryPage()
 
     QCOMPARE(host.printDialogs.size(), std::size_t(1));
     QVERIFY(!host.printDialogs[0].setupOnly);
+    QVERIFY(host.messages.empty());
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Spettro$"),
                                               QRegularExpression::MultilineOption)),

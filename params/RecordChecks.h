@@ -18,10 +18,11 @@
 //    most 754 * 1e300, the result about t. ASK, PSK and FSK take t * P
 //    first: at most 754 / 1e-300. The time the dialog proposes after a too
 //    short one, (1 / fp) * L * 2, is at most 1e300 * 100000 * 2 = 2e305.
-//  - FSK: f = (fp - df) - (m * df) * (-2) and tau = t * P, so |f * tau| <=
-//    754 * (1 + 3 * |df| / fp); CPFSK adds w = (f_hi - f_lo) * tau <= 754 *
-//    2 * |df| / fp at most once per sample: |phase| < 3000 * 1508 * 1e6 +
-//    754 * 3e6 < 1e13 with |df| <= 1e6 * fp; |f| <= 3.1e306.
+//  - FSK: f = (fp - df) - (m * df) * (-2), at most fp + 3 * |df| in size,
+//    and tau = t * P, so |f * tau| <= 754 * (1 + 3 * |df| / fp); CPFSK adds
+//    w = (f_hi - f_lo) * tau <= 1508 * |df| / fp at most once per sample.
+//    With |df| <= 1e6 * fp: |phase| < 754 * 3e6 + 3000 * 1508e6 < 1e13,
+//    and |f| <= 3.1e306 at the largest carrier.
 //  - PSK adds the shift once, DPSK at most once per sample: |phase| <= 754 +
 //    3000 * 1e300 * 0.0175 < 1e302.
 //  - Samples are at most A in size (QAM's at most sqrt(2), whatever A is).
@@ -34,7 +35,8 @@
 inline constexpr double MAX_CARRIER_AMPLITUDE = 1e300;
 inline constexpr double MIN_CARRIER_FREQUENCY = 1e-300;  // Hz
 inline constexpr double MAX_CARRIER_FREQUENCY = 1e300;   // Hz
-// The deviation enters the phases only as its ratio to the carrier frequency.
+// The deviation enters the phases only as its ratio to the carrier
+// frequency, so its limit is that ratio: |deviation| <= 1e6 * fp.
 inline constexpr double MAX_DEVIATION_RATIO = 1e6;
 inline constexpr double MAX_PHASE_SHIFT_DEG = 1e300;  // either sign
 

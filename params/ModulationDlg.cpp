@@ -1,6 +1,7 @@
 #include "params/ModulationDlg.h"
 
 #include "params/PortableRandom.h"
+#include "params/RecordChecks.h"
 #include "platform/CDataExchange.h"
 #include "platform/Ids.h"
 #include "platform/MessageBox.h"
@@ -58,11 +59,6 @@ const std::pair<int, const char*> kFieldNames[] = {
 double OrDefault(double value, double fallback)
 {
     return IsUnset(value) ? fallback : value;
-}
-
-bool IsBitSequence(const QString& text)
-{
-    return std::ranges::all_of(text, [](QChar c) { return c == u'0' || c == u'1'; });
 }
 
 }  // namespace
@@ -158,59 +154,29 @@ void CModulationDlg::OnOK()
     // The new code goes to the record before the checks, which read it.
     params.scheme = SchemeOf(FamilyOf(params.scheme), !IsDlgButtonChecked(IDC_VARIANT1));
 
-    if (const std::optional<Refusal> refusal = FirstRefusal()) {
+    const TypedParams typed = Typed();
+    if (const std::optional<Refusal> refusal = FirstRefusal(typed)) {
         AfxMessageBox(refusal->message, MB_OK | MB_ICONSTOP);
-        if (refusal->message == IDS_SIM_TIME_TOO_LOW) {
-            // Two carrier periods per bit: twice the least time accepted.
-            const auto n = static_cast<double>(sequence.size());
-            simTime = (1.0 / carrierFrequency) * n * 2.0;
+        if (refusal->lengthenedSimTime) {
+            simTime = *refusal->lengthenedSimTime;
             UpdateData(false);
         }
         FocusAndSelect(refusal->field);
         return;
     }
-    StoreRecord();
+    params = StoredRecord(typed);
     CDialog::OnOK();
 }
 
-// The checks in the order the user meets them: the numbers, the sequence's
-// characters and length, the time each bit gets, the QAM symbol sizes.
-std::optional<CModulationDlg::Refusal> CModulationDlg::FirstRefusal() const
+TypedParams CModulationDlg::Typed() const
 {
-    const qsizetype bits = sequence.size();
-    if (!(carrierAmplitude > 0.0))
-        return Refusal{IDS_BAD_AMPLITUDE, IDC_AMPLITUDE};
-    if (!(carrierFrequency > 0.0))
-        return Refusal{IDS_BAD_FREQUENCY, IDC_FREQUENCY};
-    if (!(simTime > 0.0))
-        return Refusal{IDS_BAD_SIM_TIME, IDC_SIM_TIME};
-    if (sequence.isEmpty())
-        return Refusal{IDS_NO_SEQUENCE, IDC_SEQUENCE};
-    if (!IsBitSequence(sequence))
-        return Refusal{IDS_BAD_SEQUENCE, IDC_SEQUENCE};
-    // Before the time check, which would otherwise lengthen the time to
-    // suit a sequence that is refused anyway.
-    if (bits > MAX_SEQUENCE_LENGTH)
-        return Refusal{IDS_SEQUENCE_TOO_LONG, IDC_SEQUENCE};
-    // Each bit lasts at least one carrier period; equality passes.
-    if (1.0 / carrierFrequency > simTime / static_cast<double>(bits))
-        return Refusal{IDS_SIM_TIME_TOO_LOW, IDC_SIM_TIME};
-    if (params.scheme == SCHEME_QAM4 && bits % 2 != 0)
-        return Refusal{IDS_SEQUENCE_NOT_MULTIPLE_OF_2, IDC_SEQUENCE};
-    if (params.scheme == SCHEME_QAM16 && bits % 4 != 0)
-        return Refusal{IDS_SEQUENCE_NOT_MULTIPLE_OF_4, IDC_SEQUENCE};
-    return std::nullopt;
-}
-
-// Every value is stored whatever the family, the disabled fields' too.
-void CModulationDlg::StoreRecord()
-{
-    params.carrierAmplitude = carrierAmplitude;
-    params.carrierFrequency = carrierFrequency;
-    params.simTime = simTime;
-    params.sequence = sequence;
-    params.deviation = deviation;
-    params.phaseShift = DegreesToRadians(phaseShiftDeg);
+    return {.sequence = sequence,
+            .carrierAmplitude = carrierAmplitude,
+            .carrierFrequency = carrierFrequency,
+            .simTime = simTime,
+            .deviation = deviation,
+            .phaseShiftDeg = phaseShiftDeg,
+            .scheme = params.scheme};
 }
 
 void CModulationDlg::FocusAndSelect(int id)

@@ -7,15 +7,14 @@
 // into the record.
 //
 // The dialog is the only writer of the record's values. On OK it writes the
-// new scheme code first, then checks the values; only when every check
-// passes does it store them (the phase shift converted from degrees to
-// radians). Cancel writes nothing; a code written by a refused OK is put back
+// new scheme code first, then checks the values (RecordChecks.h); only when
+// every check passes does it store them (the phase shift converted from
+// degrees to radians). Cancel writes nothing; a code written by a refused OK is put back
 // by the caller.
 
 #include "params/ModParams.h"
+#include "params/RecordChecks.h"
 #include "platform/CDialog.h"
-
-#include <optional>
 
 class CModulationDlg : public CDialog {
     Q_OBJECT
@@ -45,15 +44,8 @@ public:
     ModParams& params;        // not owned
 
 private:
-    // A refused OK: the message's string id and the field that gets the focus.
-    struct Refusal {
-        unsigned message;
-        int field;
-    };
-
     void SetUpFamily();
     void NameFieldsForScreenReaders();
-    std::optional<Refusal> FirstRefusal() const;
-    void StoreRecord();
+    TypedParams Typed() const;
     void FocusAndSelect(int id);
 };

@@ -79,6 +79,11 @@ inline constexpr unsigned IDS_SEQUENCE_TOO_LONG = 40001;
 inline constexpr unsigned IDS_TOO_MANY_HARMONICS = 40002;
 inline constexpr unsigned IDS_OVERWRITE_APPENDED = 40003;
 inline constexpr unsigned IDS_SIGNAL_FILTER = 40004;
+// Limits of the parameter dialog's numbers (params/RecordChecks.h).
+inline constexpr unsigned IDS_AMPLITUDE_TOO_LARGE = 40101;
+inline constexpr unsigned IDS_FREQUENCY_OUT_OF_RANGE = 40102;
+inline constexpr unsigned IDS_DEVIATION_OUT_OF_RANGE = 40103;
+inline constexpr unsigned IDS_PHASE_SHIFT_OUT_OF_RANGE = 40104;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

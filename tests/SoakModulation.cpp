@@ -5,6 +5,7 @@
 #include "SoakWalk.h"
 
 #include "params/ModulationDlg.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ bool Soak::RunParameterDialog(CModulationDlg& dialog, const Family& family, ModP
     TypeRecord(dialog, family, scheme, r);
 
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const std::optional<Refusal> refusal = ExpectedRefusal(r, scheme);
+        const std::optional<RefusedOk> refusal = ExpectedRefusal(r, scheme);
         if (refusal) {
             m_host.messageAnswers.push_back(IDOK);
             m_expectedMessages.push_back({refusal->message, {}});
@@ -78,23 +79,20 @@ bool Soak::RunParameterDialog(CModulationDlg& dialog, const Family& family, ModP
             PressKey(dialog, Qt::Key_Return);
         if (!refusal) {
             Expect(!dialog.isVisible(), QStringLiteral("an acceptable record was refused: ") + r.simTime.text);
-            accepted = {.deviation = *r.deviation.value,
-                        .phaseShift = DegreesToRadians(*r.phase.value),
-                        .sequence = r.sequence,
-                        .carrierAmplitude = *r.amplitude.value,
-                        .simTime = *r.simTime.value,
-                        .carrierFrequency = *r.frequency.value,
-                        .scheme = scheme};
+            accepted = StoredRecord(Typed(r, scheme));
             return true;
         }
         Expect(dialog.isVisible(), QStringLiteral("a refused record closed the dialog"));
         Expect(dialog.focusWidget() == dialog.GetDlgItem(refusal->field), QStringLiteral("focus after a refusal"));
-        ++m_figures[QStringLiteral("refusals in the parameter dialog")];
-        if (refusal->lengthensTime)
+        ++m_figures[QStringLiteral("refusals in the parameter dialog: ") + refusal->message.section(u'\n', 0, 0)];
+        if (refusal->lengthenedSimTime) {
+            Expect(Edit(dialog, IDC_SIM_TIME)->text() == FormatDouble(*refusal->lengthenedSimTime),
+                   QStringLiteral("lengthened time shown as ") + Edit(dialog, IDC_SIM_TIME)->text());
             ReadShownRecord(dialog, r);
+        }
         if (m_dice.Chance(0.35))
             break;
-        if (!refusal->lengthensTime)
+        if (!refusal->lengthenedSimTime)
             RetypeField(dialog, refusal->field, scheme, r);
     }
     CancelDialog(dialog);

@@ -1,15 +1,17 @@
 #pragma once
 // Parameter records as the soak walk types them into the parameter dialog,
-// valid or not, and the answer the dialog owes each of them.
+// valid or not, and the answer the dialog owes each of them: the data
+// exchange's for a field that is not a number, else the one the dialog's
+// rules give (params/RecordChecks.h), asked of them, not restated.
 //
 // Every number field carries its text and, when the text is a number, the
 // value it reads as; the walk only writes texts whose reading is certain
-// (the shortest 17-digit forms, with blanks, a '+' or an exponent), so the
-// oracle below needs no number reader of its own.
+// (the shortest 17-digit forms, with blanks, a '+' or an exponent), so it
+// needs no number reader of its own.
 
 #include "SoakDice.h"
 
-#include "params/ModScheme.h"
+#include "params/RecordChecks.h"
 #include "platform/CDataExchange.h"
 #include "platform/Resources.h"
 #include "res/resource.h"
@@ -35,10 +37,10 @@ struct TypedRecord {
     QString sequence;
 };
 
-struct Refusal {
+struct RefusedOk {
     QString message;
-    int field;            // the control that gets the focus
-    bool lengthensTime;   // the dialog puts a longer time into its field
+    int field;                                // the control that gets the focus
+    std::optional<double> lengthenedSimTime;  // the longer time the dialog proposes
 };
 
 // A text the walk knows the value of: round-trip digits, dressed in one of
@@ -74,12 +76,15 @@ inline NumberField NotANumber(Dice& dice)
 }
 
 // A value of a positive quantity: mostly near `typical`, now and then at
-// the ends of the double range, zero, negative, or the unset marker -1.
+// the ends of the double range or just past them, zero, negative, or the
+// unset marker -1.
 inline NumberField PositiveNumber(Dice& dice, double typical)
 {
     switch (dice.Weighted({85, 3, 3, 2, 2, 2, 3})) {
-    case 1:
-        return NumberText(dice, dice.Chance(0.5) ? 1e-300 : 1e300);
+    case 1: {
+        const double end = dice.Chance(0.5) ? 1e-300 : 1e300;
+        return NumberText(dice, dice.Chance(0.5) ? end : std::nextafter(end, end < 1.0 ? 0.0 : 2e300));
+    }
     case 2:
         return NumberText(dice, dice.Chance(0.5) ? 0.0 : -typical);
     case 3:
@@ -95,7 +100,8 @@ inline NumberField PositiveNumber(Dice& dice, double typical)
     }
 }
 
-// Deviation and phase shift are not checked: any number goes.
+// Deviation and phase shift, either sign: mostly within `range`, now and
+// then huge.
 inline NumberField AnyNumber(Dice& dice, double range)
 {
     switch (dice.Weighted({90, 3, 3, 4})) {
@@ -173,10 +179,23 @@ inline bool IsBits(const QString& text)
     return std::ranges::all_of(text, [](QChar c) { return c == u'0' || c == u'1'; });
 }
 
-// The dialog's checks in its own order: the data exchange reads the five
-// numbers (the first one that is not a number stops it), then the values
-// are judged. nullopt: the record is accepted.
-inline std::optional<Refusal> ExpectedRefusal(const TypedRecord& r, ModScheme scheme)
+// What an OK reads from the fields of `r`. Precondition: every field holds a
+// number.
+inline TypedParams Typed(const TypedRecord& r, ModScheme scheme)
+{
+    return {.sequence = r.sequence,
+            .carrierAmplitude = *r.amplitude.value,
+            .carrierFrequency = *r.frequency.value,
+            .simTime = *r.simTime.value,
+            .deviation = *r.deviation.value,
+            .phaseShiftDeg = *r.phase.value,
+            .scheme = scheme};
+}
+
+// The data exchange reads the five numbers (the first one that is not a
+// number stops it); the rules then judge the values. nullopt: the record is
+// accepted.
+inline std::optional<RefusedOk> ExpectedRefusal(const TypedRecord& r, ModScheme scheme)
 {
     const std::pair<const NumberField*, int> numbers[] = {
         {&r.amplitude, IDC_AMPLITUDE}, {&r.frequency, IDC_FREQUENCY}, {&r.simTime, IDC_SIM_TIME},
@@ -184,30 +203,10 @@ inline std::optional<Refusal> ExpectedRefusal(const TypedRecord& r, ModScheme sc
     };
     for (const auto& [field, id] : numbers) {
         if (!field->value)
-            return Refusal{NotANumberMessage(), id, false};
+            return RefusedOk{NotANumberMessage(), id, {}};
     }
-    const auto refuse = [](unsigned message, int id, bool lengthens = false) {
-        return Refusal{Resources::LoadString(message), id, lengthens};
-    };
-    const double bits = static_cast<double>(r.sequence.size());
-    if (!(*r.amplitude.value > 0.0))
-        return refuse(IDS_BAD_AMPLITUDE, IDC_AMPLITUDE);
-    if (!(*r.frequency.value > 0.0))
-        return refuse(IDS_BAD_FREQUENCY, IDC_FREQUENCY);
-    if (!(*r.simTime.value > 0.0))
-        return refuse(IDS_BAD_SIM_TIME, IDC_SIM_TIME);
-    if (r.sequence.isEmpty())
-        return refuse(IDS_NO_SEQUENCE, IDC_SEQUENCE);
-    if (!IsBits(r.sequence))
-        return refuse(IDS_BAD_SEQUENCE, IDC_SEQUENCE);
-    if (r.sequence.size() > MAX_SEQUENCE_LENGTH)
-        return refuse(IDS_SEQUENCE_TOO_LONG, IDC_SEQUENCE);
-    if (1.0 / *r.frequency.value > *r.simTime.value / bits)
-        return refuse(IDS_SIM_TIME_TOO_LOW, IDC_SIM_TIME, true);
-    if (scheme == SCHEME_QAM4 && r.sequence.size() % 2 != 0)
-        return refuse(IDS_SEQUENCE_NOT_MULTIPLE_OF_2, IDC_SEQUENCE);
-    if (scheme == SCHEME_QAM16 && r.sequence.size() % 4 != 0)
-        return refuse(IDS_SEQUENCE_NOT_MULTIPLE_OF_4, IDC_SEQUENCE);
+    if (const std::optional<Refusal> refusal = FirstRefusal(Typed(r, scheme)))
+        return RefusedOk{Resources::LoadString(refusal->message), refusal->field, refusal->lengthenedSimTime};
     return std::nullopt;
 }
 

@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+
+#include <cmath>
+#include <tuple>
 
 void Soak::Expectations(const SavePlan& plan)
 {
@@ -34,13 +38,41 @@ void Soak::AfterMainSave(const SavePlan& plan, bool modulating)
     m_filesToCheck.emplace_back(account.file, modulating);
 }
 
+// The file holds the signal saved: its count, every sample and time value
+// and every harmonic, each reading back as the same double (Qt's reader
+// makes an integral -0.0 an integer 0, so zeros are compared by value).
 QJsonObject Soak::CheckWrittenFile(const QString& path, const CSignal& signal)
 {
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     const QJsonObject saved = QJsonDocument::fromJson(bytes).object();
-    Expect(saved.value(QStringLiteral("punti")).toInteger(-1) == signal.m_nPunti,
-           QStringLiteral("the file %1 does not hold the signal").arg(path));
+    const auto differs = [&saved](const char* key, const double* values, unsigned count) {
+        const QJsonArray array = saved.value(QLatin1String(key)).toArray();
+        if (array.size() != qsizetype(count))
+            return QStringLiteral("%1 holds %2 numbers, the signal %3").arg(key).arg(array.size()).arg(count);
+        for (unsigned i = 0; i < count; ++i) {
+            const bool same = std::isfinite(values[i]) ? array[i].isDouble() && array[i].toDouble() == values[i]
+                                                       : array[i].isNull();
+            if (!same)
+                return QStringLiteral("%1[%2] is %3, the signal's %4")
+                    .arg(key).arg(i).arg(array[i].toDouble(), 0, 'g', 17).arg(values[i], 0, 'g', 17);
+        }
+        return QString();
+    };
+    QString difference = saved.value(QStringLiteral("punti")).toInteger(-1) == signal.m_nPunti
+                             ? QString()
+                             : QStringLiteral("punti is not %1").arg(signal.m_nPunti);
+    const std::tuple<const char*, const double*, unsigned> arrays[] = {
+        {"x", signal.m_pX, signal.m_nPunti},
+        {"y", signal.m_pY, signal.m_nPunti},
+        {"armAmpiezze", signal.m_pArmAmpiezze, signal.m_nArmoniche},
+        {"armFasi", signal.m_pArmFasi, signal.m_nArmoniche},
+    };
+    for (const auto& [key, values, count] : arrays) {
+        if (difference.isEmpty())
+            difference = differs(key, values, count);
+    }
+    Expect(difference.isEmpty(), QStringLiteral("the file %1 does not hold the signal: %2").arg(path, difference));
     m_files[path] = qHash(bytes);
     return saved;
 }

@@ -6,7 +6,9 @@
 #include "app/QuendraDlg.h"
 #include "params/ModulationDlg.h"
 #include "params/PortableRandom.h"
+#include "params/RecordChecks.h"
 #include "platform/CDataExchange.h"
+#include "platform/NumberText.h"
 #include "platform/Resources.h"
 #include "res/resource.h"
 
@@ -18,10 +20,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 
 #include <functional>
+
+// Texts typed into fields, in order.
+using Typing = QList<std::pair<int, QString>>;
+Q_DECLARE_METATYPE(Typing)
 
 namespace {
 
@@ -143,10 +150,15 @@ private slots:
     void variantRememberedPerFamily();
     void refusedValues_data();
     void refusedValues();
+    void okAtTheLimits_data();
+    void okAtTheLimits();
+    void limitsNamedInTheirMessages();
+    void lengthenedTimeStaysFinite();
     void shortTimeIsLengthenedAndAcceptedNextTime();
     void commaIsNotADecimalSeparator();
     void sequenceLengthBound();
     void randomAndAutomaticGeneration();
+    void randomSuccessionGoesOnAcrossOpenings();
 
     void commandSchemeHandling_data();
     void commandSchemeHandling();
@@ -428,6 +440,182 @@ void TestModulationDialog::refusedValues()
     QVERIFY(host.unexpected.isEmpty());
 }
 
+// The limits that keep every sample and harmonic finite, typed into the
+// fields just inside and just outside each of them, for the schemes whose
+// signals use the value; the equality rows of the bit-time check; and two
+// faults at once, where the first check in the order answers.
+void TestModulationDialog::okAtTheLimits_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<unsigned>("message");  // 0: accepted
+    QTest::addColumn<int>("focus");
+
+    const auto row = [](const char* name, ModScheme scheme, const Typing& typing, unsigned message = 0,
+                        int focus = 0) { QTest::newRow(name) << scheme << typing << message << focus; };
+    const QString justAbove = QStringLiteral("1.0000000000000002e300");
+
+    for (ModScheme scheme : {SCHEME_ASK, SCHEME_FSK, SCHEME_DPSK, SCHEME_QAM16}) {
+        const QByteArray name = QByteArray::number(scheme);
+        row("amplitude 1e300, scheme " + name, scheme, {{IDC_AMPLITUDE, "1e300"}});
+        row("amplitude just above 1e300, scheme " + name, scheme, {{IDC_AMPLITUDE, justAbove}},
+            IDS_AMPLITUDE_TOO_LARGE, IDC_AMPLITUDE);
+        // FSK's deviation may then be at most 1e-294 Hz.
+        Typing lowest = {{IDC_FREQUENCY, "1e-300"}, {IDC_SIM_TIME, "8e300"}};
+        if (FamilyOf(scheme) == MOD_FREQUENCY)
+            lowest.append({IDC_DEVIATION, "1e-294"});
+        row("frequency 1e-300, scheme " + name, scheme, lowest);
+        row("frequency just below 1e-300, scheme " + name, scheme,
+            {{IDC_FREQUENCY, "9.999999999999999e-301"}, {IDC_SIM_TIME, "1e301"}}, IDS_FREQUENCY_OUT_OF_RANGE,
+            IDC_FREQUENCY);
+        row("frequency 1e300, scheme " + name, scheme, {{IDC_FREQUENCY, "1e300"}});
+        row("frequency just above 1e300, scheme " + name, scheme, {{IDC_FREQUENCY, justAbove}},
+            IDS_FREQUENCY_OUT_OF_RANGE, IDC_FREQUENCY);
+    }
+    row("frequency 0", SCHEME_OOK, {{IDC_FREQUENCY, "0"}}, IDS_BAD_FREQUENCY, IDC_FREQUENCY);
+
+    // Deviation: at most 1e6 times the carrier, 1.5e9 Hz at 1500 Hz.
+    row("FSK, deviation 1.5e9", SCHEME_FSK, {{IDC_DEVIATION, "1.5e9"}});
+    row("FSK, deviation just above 1.5e9", SCHEME_FSK, {{IDC_DEVIATION, "1500000000.0000002"}},
+        IDS_DEVIATION_OUT_OF_RANGE, IDC_DEVIATION);
+    row("CPFSK, deviation -1.5e9", SCHEME_CPFSK, {{IDC_DEVIATION, "-1.5e9"}});
+    row("CPFSK, deviation just below -1.5e9", SCHEME_CPFSK, {{IDC_DEVIATION, "-1500000000.0000002"}},
+        IDS_DEVIATION_OUT_OF_RANGE, IDC_DEVIATION);
+    row("CPFSK, deviation 100 at 1e-4 Hz", SCHEME_CPFSK,
+        {{IDC_FREQUENCY, "1e-4"}, {IDC_SIM_TIME, "1e5"}, {IDC_DEVIATION, "100"}});
+    row("CPFSK, deviation 101 at 1e-4 Hz", SCHEME_CPFSK,
+        {{IDC_FREQUENCY, "1e-4"}, {IDC_SIM_TIME, "1e5"}, {IDC_DEVIATION, "101"}}, IDS_DEVIATION_OUT_OF_RANGE,
+        IDC_DEVIATION);
+    // Its field is disabled in the other families, which keep any value.
+    row("ASK at 1e-4 Hz keeps the deviation 500", SCHEME_ASK, {{IDC_FREQUENCY, "1e-4"}, {IDC_SIM_TIME, "1e5"}});
+
+    // Phase shift: -1e300 to 1e300 degrees.
+    row("PSK, phase 1e300", SCHEME_PSK, {{IDC_PHASE_SHIFT, "1e300"}});
+    row("PSK, phase just above 1e300", SCHEME_PSK, {{IDC_PHASE_SHIFT, justAbove}}, IDS_PHASE_SHIFT_OUT_OF_RANGE,
+        IDC_PHASE_SHIFT);
+    row("DPSK, phase -1e300", SCHEME_DPSK, {{IDC_PHASE_SHIFT, "-1e300"}});
+    row("DPSK, phase just below -1e300", SCHEME_DPSK, {{IDC_PHASE_SHIFT, '-' + justAbove}},
+        IDS_PHASE_SHIFT_OUT_OF_RANGE, IDC_PHASE_SHIFT);
+
+    // One carrier period per bit, equality passing: 0.008 / 8 and 1 / 1000
+    // are the same double, and so are 3.333333333333333 / 10 and 1 / 3.
+    row("8 bits in 0.008 s at 1000 Hz", SCHEME_ASK, {{IDC_FREQUENCY, "1000"}, {IDC_SIM_TIME, "0.008"}});
+    row("10 bits in 3.333333333333333 s at 3 Hz", SCHEME_FSK,
+        {{IDC_FREQUENCY, "3"}, {IDC_SIM_TIME, "3.333333333333333"}, {IDC_SEQUENCE, "1010101010"}});
+    row("8 bits in 0.007999999999999998 s at 1000 Hz", SCHEME_ASK,
+        {{IDC_FREQUENCY, "1000"}, {IDC_SIM_TIME, "0.007999999999999998"}}, IDS_SIM_TIME_TOO_LOW, IDC_SIM_TIME);
+
+    // Two faults at once.
+    row("amplitude 0 and frequency 0", SCHEME_PSK, {{IDC_AMPLITUDE, "0"}, {IDC_FREQUENCY, "0"}}, IDS_BAD_AMPLITUDE,
+        IDC_AMPLITUDE);
+    row("amplitude 2e300 and time 0", SCHEME_QAM4, {{IDC_AMPLITUDE, "2e300"}, {IDC_SIM_TIME, "0"}},
+        IDS_AMPLITUDE_TOO_LARGE, IDC_AMPLITUDE);
+    row("frequency 0 and time 0", SCHEME_ASK, {{IDC_FREQUENCY, "0"}, {IDC_SIM_TIME, "0"}}, IDS_BAD_FREQUENCY,
+        IDC_FREQUENCY);
+    row("frequency 2e300 and deviation 1e308", SCHEME_FSK, {{IDC_FREQUENCY, "2e300"}, {IDC_DEVIATION, "1e308"}},
+        IDS_FREQUENCY_OUT_OF_RANGE, IDC_FREQUENCY);
+    row("deviation 1e308 and an empty sequence", SCHEME_CPFSK, {{IDC_DEVIATION, "1e308"}, {IDC_SEQUENCE, ""}},
+        IDS_DEVIATION_OUT_OF_RANGE, IDC_DEVIATION);
+    row("phase 1e301 and time 0", SCHEME_DPSK, {{IDC_PHASE_SHIFT, "1e301"}, {IDC_SIM_TIME, "0"}},
+        IDS_PHASE_SHIFT_OUT_OF_RANGE, IDC_PHASE_SHIFT);
+    row("time 0 and a blank in the sequence", SCHEME_OOK, {{IDC_SIM_TIME, "0"}, {IDC_SEQUENCE, "10 1"}},
+        IDS_BAD_SIM_TIME, IDC_SIM_TIME);
+    row("an empty sequence and 4-QAM", SCHEME_QAM4, {{IDC_SEQUENCE, ""}}, IDS_NO_SEQUENCE, IDC_SEQUENCE);
+    row("4-QAM, 3 bits and a time too short", SCHEME_QAM4, {{IDC_SEQUENCE, "101"}, {IDC_SIM_TIME, "0.001"}},
+        IDS_SIM_TIME_TOO_LOW, IDC_SIM_TIME);
+}
+
+void TestModulationDialog::okAtTheLimits()
+{
+    QFETCH(int, scheme);
+    QFETCH(Typing, typing);
+    QFETCH(unsigned, message);
+    QFETCH(int, focus);
+
+    ScriptedDialogHost host;
+    ModParams record;
+    record.scheme = FamilyOf(scheme);
+    const QString before = Describe(record);
+    std::optional<TypedParams> typed;
+    const int result = RunDialog(host, record, [&](CModulationDlg& d) {
+        ClickRadio(d, scheme & MOD_VARIANT2 ? IDC_VARIANT2 : IDC_VARIANT1);
+        for (const auto& [field, text] : typing)
+            TypeInto(d, field, text);
+        typed = TypedParams{.sequence = Edit(d, IDC_SEQUENCE)->text(),
+                            .carrierAmplitude = *ParseDouble(Edit(d, IDC_AMPLITUDE)->text()),
+                            .carrierFrequency = *ParseDouble(Edit(d, IDC_FREQUENCY)->text()),
+                            .simTime = *ParseDouble(Edit(d, IDC_SIM_TIME)->text()),
+                            .deviation = *ParseDouble(Edit(d, IDC_DEVIATION)->text()),
+                            .phaseShiftDeg = *ParseDouble(Edit(d, IDC_PHASE_SHIFT)->text()),
+                            .scheme = scheme};
+        const QString focusText = focus ? Edit(d, focus)->text() : QString();
+        PressEnter(d);
+        if (message == 0)
+            return;
+        QVERIFY(d.isVisible());
+        QCOMPARE(MessageTexts(host), QStringList{Resources::LoadString(message)});
+        QCOMPARE(host.messages[0].type, MB_OK | MB_ICONSTOP);
+        QCOMPARE(d.focusWidget(), d.GetDlgItem(focus));
+        QCOMPARE(Edit(d, focus)->selectedText(), Edit(d, focus)->text());
+        if (message != IDS_SIM_TIME_TOO_LOW)
+            QCOMPARE(Edit(d, focus)->text(), focusText);
+        ClickButton(d, IDCANCEL);
+    });
+    if (message != 0) {
+        QCOMPARE(result, IDCANCEL);
+        record.scheme = FamilyOf(scheme);
+        QCOMPARE(Describe(record), before);
+        return;
+    }
+    QCOMPARE(result, IDOK);
+    QVERIFY2(host.messages.empty(), qPrintable(MessageTexts(host).join(u'|')));
+    QCOMPARE(Describe(record), Describe(StoredRecord(*typed)));
+}
+
+// Each message shows its limit as the fields show numbers, so that what
+// the message says can be typed.
+void TestModulationDialog::limitsNamedInTheirMessages()
+{
+    const std::pair<unsigned, QStringList> messages[] = {
+        {IDS_AMPLITUDE_TOO_LARGE, {FormatDouble(MAX_CARRIER_AMPLITUDE)}},
+        {IDS_FREQUENCY_OUT_OF_RANGE, {FormatDouble(MIN_CARRIER_FREQUENCY), FormatDouble(MAX_CARRIER_FREQUENCY)}},
+        {IDS_DEVIATION_OUT_OF_RANGE, {FormatDouble(-MAX_DEVIATION_RATIO), FormatDouble(MAX_DEVIATION_RATIO)}},
+        {IDS_PHASE_SHIFT_OUT_OF_RANGE, {FormatDouble(-MAX_PHASE_SHIFT_DEG), FormatDouble(MAX_PHASE_SHIFT_DEG)}},
+    };
+    for (const auto& [id, limits] : messages) {
+        const QString text = Resources::LoadString(id);
+        for (const QString& limit : limits) {
+            const QRegularExpression word(QStringLiteral("\\s%1(\\s|\\.|$)").arg(QRegularExpression::escape(limit)));
+            QVERIFY2(text.contains(word), qPrintable(text + " / " + limit));
+        }
+    }
+}
+
+// The time proposed after a time too short is finite at the lowest
+// frequency accepted, and a frequency below it is refused before any time
+// is proposed: 1 / 3e-308 * 8 * 2 would not be finite.
+void TestModulationDialog::lengthenedTimeStaysFinite()
+{
+    ScriptedDialogHost host;
+    ModParams record;
+    record.scheme = MOD_AMPLITUDE;
+    QCOMPARE(RunDialog(host, record, [&](CModulationDlg& d) {
+                 TypeInto(d, IDC_FREQUENCY, QStringLiteral("3e-308"));
+                 PressEnter(d);
+                 QCOMPARE(MessageTexts(host), QStringList{Resources::LoadString(IDS_FREQUENCY_OUT_OF_RANGE)});
+                 QCOMPARE(Edit(d, IDC_SIM_TIME)->text(), QStringLiteral("0.02"));
+
+                 TypeInto(d, IDC_FREQUENCY, QStringLiteral("1e-300"));
+                 PressEnter(d);
+                 QCOMPARE(MessageTexts(host).last(), Resources::LoadString(IDS_SIM_TIME_TOO_LOW));
+                 QCOMPARE(Edit(d, IDC_SIM_TIME)->text(), QStringLiteral("1.6e+301"));
+                 PressEnter(d);
+             }),
+             IDOK);
+    QCOMPARE(host.messages.size(), std::size_t(2));
+    QCOMPARE(record.simTime, 1.6e301);
+}
+
 void TestModulationDialog::shortTimeIsLengthenedAndAcceptedNextTime()
 {
     ScriptedDialogHost host;
@@ -552,6 +740,25 @@ void TestModulationDialog::randomAndAutomaticGeneration()
     });
     QCOMPARE(result, IDOK);
     QCOMPARE(record.sequence, QStringLiteral("00100110"));
+}
+
+// One generator for the run: a second opening of the dialog goes on with
+// the succession where the first left it.
+void TestModulationDialog::randomSuccessionGoesOnAcrossOpenings()
+{
+    ResetPortableRand();
+    ScriptedDialogHost host;
+    ModParams record;
+    record.scheme = MOD_QAM;
+    QStringList generated;
+    for (int opening = 0; opening < 2; ++opening) {
+        RunDialog(host, record, [&](CModulationDlg& d) {
+            ClickRadio(d, IDC_RANDOM_SEQUENCE);
+            generated << Edit(d, IDC_SEQUENCE)->text();
+            ClickButton(d, IDCANCEL);
+        });
+    }
+    QCOMPARE(generated, (QStringList{"11001000", "00111111"}));
 }
 
 void TestModulationDialog::commandSchemeHandling_data()

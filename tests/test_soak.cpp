@@ -15,9 +15,9 @@
 // box the one expected, every file as its last completed save left it and
 // nothing else in the folder, and no objects or windows piling up.
 //
-// QUENDRA_SOAK_STEPS sets the number of steps (3000, or 300 in the
-// sanitizer build), QUENDRA_SOAK_SEED the seed; both are printed, and a
-// failure prints the steps that led to it.
+// QUENDRA_SOAK_STEPS sets the number of steps (300: the short walk of every
+// run of the suite; the long walk takes 3000), QUENDRA_SOAK_SEED the seed;
+// both are printed, and a failure prints the steps that led to it.
 #include "SoakWalk.h"
 #include "TestSupport.h"
 
@@ -27,12 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifndef QUENDRA_SOAK_DEFAULT_STEPS
-#define QUENDRA_SOAK_DEFAULT_STEPS 3000
-#endif
-
 namespace {
 
+constexpr int kDefaultSteps = 300;
 constexpr std::uint32_t kDefaultSeed = 20250607;
 
 int EnvironmentNumber(const char* name, int fallback)
@@ -56,7 +53,7 @@ private:
 
 void TestSoak::randomWalk()
 {
-    const int steps = EnvironmentNumber("QUENDRA_SOAK_STEPS", QUENDRA_SOAK_DEFAULT_STEPS);
+    const int steps = EnvironmentNumber("QUENDRA_SOAK_STEPS", kDefaultSteps);
     const auto seed = static_cast<std::uint32_t>(EnvironmentNumber("QUENDRA_SOAK_SEED", int(kDefaultSeed)));
     qInfo("soak: %d steps, seed %u (QUENDRA_SOAK_STEPS, QUENDRA_SOAK_SEED)", steps, seed);
 

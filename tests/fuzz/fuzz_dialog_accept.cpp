@@ -19,17 +19,20 @@
 //
 // Checked: at opening every field shows the record's value (numbers read back
 // within a relative 1e-14); an OK closes the dialog exactly when the texts it
-// reads make an accepted record (AcceptedRecord.h), and the record then holds
-// those values (the phase shift converted to radians) and the variant's code;
-// a refused OK shows exactly one message; an opening that ends without OK
-// leaves the record's values as they were.
-#include "AcceptedRecord.h"
+// reads are numbers that the dialog's rules accept (FirstRefusal), and the
+// record then holds those values (the phase shift converted to radians) and
+// the variant's code; a refused OK shows exactly one message, the rules' own
+// with the focus on their field when the numbers read (and the time they
+// propose in its field); an opening that ends without OK leaves the record's
+// values as they were.
 #include "FuzzCheck.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
 #include "params/ModulationDlg.h"
+#include "params/RecordChecks.h"
 #include "platform/NumberText.h"
+#include "platform/Resources.h"
 #include "res/resource.h"
 
 #include <QAbstractButton>
@@ -96,24 +99,22 @@ void CheckFieldsShowRecord(CDialog& dialog, const ModParams& record)
         FUZZ_CHECK(Field(dialog, IDC_SEQUENCE)->text() == record.sequence);
 }
 
-// The record an OK would store from the texts now in the fields, or nothing
-// when one of the numbers does not read.
-std::optional<ModParams> RecordFromFields(CDialog& dialog, ModScheme scheme)
+// What an OK reads from the texts now in the fields, or nothing when one of
+// the numbers does not read.
+std::optional<TypedParams> TypedInFields(CDialog& dialog, ModScheme scheme)
 {
-    ModParams record;
-    record.scheme = scheme;
-    record.sequence = Field(dialog, IDC_SEQUENCE)->text();
-    double degrees = 0.0;
-    double* numbers[] = {&record.carrierAmplitude, &record.carrierFrequency, &record.simTime, &record.deviation,
-                         &degrees};
+    TypedParams typed;
+    typed.scheme = scheme;
+    typed.sequence = Field(dialog, IDC_SEQUENCE)->text();
+    double* numbers[] = {&typed.carrierAmplitude, &typed.carrierFrequency, &typed.simTime, &typed.deviation,
+                         &typed.phaseShiftDeg};
     for (qsizetype i = 1; i < kFieldCount; ++i) {
         const std::optional<double> number = ParseDouble(Field(dialog, kFields[i])->text());
         if (!number)
             return std::nullopt;
         *numbers[i - 1] = *number;
     }
-    record.phaseShift = DegreesToRadians(degrees);
-    return record;
+    return typed;
 }
 
 bool SameValues(const ModParams& a, const ModParams& b)
@@ -130,8 +131,9 @@ bool ClickOk(CModulationDlg& dialog, const ScriptedDialogHost& host, const ModPa
 {
     const ModScheme family = FamilyOf(dialog.params.scheme);
     const ModScheme code = SchemeOf(family, !dialog.IsDlgButtonChecked(IDC_VARIANT1));
-    const std::optional<ModParams> expected = RecordFromFields(dialog, code);
-    const bool acceptable = expected && IsAcceptedRecord(*expected);
+    const std::optional<TypedParams> typed = TypedInFields(dialog, code);
+    const std::optional<Refusal> refusal = typed ? FirstRefusal(*typed) : std::nullopt;
+    const bool acceptable = typed && !refusal;
     const std::size_t messages = host.messages.size();
 
     dialog.GetDlgItemAs<QAbstractButton>(IDOK)->click();
@@ -140,14 +142,21 @@ bool ClickOk(CModulationDlg& dialog, const ScriptedDialogHost& host, const ModPa
     FUZZ_CHECK(closed == acceptable);
     if (closed) {
         FUZZ_CHECK(dialog.result() == IDOK && host.messages.size() == messages);
-        FUZZ_CHECK(SameValues(dialog.params, *expected) && dialog.params.scheme == code);
-        FUZZ_CHECK(IsAcceptedRecord(dialog.params));
-    } else {
-        FUZZ_CHECK(host.messages.size() == messages + 1);
-        FUZZ_CHECK(SameValues(dialog.params, before));
-        FUZZ_CHECK(dialog.params.scheme == before.scheme || dialog.params.scheme == code);
+        FUZZ_CHECK(SameValues(dialog.params, StoredRecord(*typed)) && dialog.params.scheme == code);
+        return true;
     }
-    return closed;
+    FUZZ_CHECK(host.messages.size() == messages + 1);
+    FUZZ_CHECK(SameValues(dialog.params, before));
+    FUZZ_CHECK(dialog.params.scheme == before.scheme || dialog.params.scheme == code);
+    if (refusal) {
+        FUZZ_CHECK(host.messages.back().text == Resources::LoadString(refusal->message));
+        FUZZ_CHECK(dialog.focusWidget() == dialog.GetDlgItem(refusal->field));
+        if (refusal->lengthenedSimTime) {
+            FUZZ_CHECK(std::isfinite(*refusal->lengthenedSimTime));
+            FUZZ_CHECK(Field(dialog, IDC_SIM_TIME)->text() == FormatDouble(*refusal->lengthenedSimTime));
+        }
+    }
+    return false;
 }
 
 void TypeTexts(CDialog& dialog, const QStringList& texts)

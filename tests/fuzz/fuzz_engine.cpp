@@ -1,23 +1,28 @@
 // The engine run of every scheme on any record the parameter dialog accepts.
 //
 // Input layout (short inputs read as zero-filled):
-//   byte 0        scheme: one of the eight codes, by the byte modulo 8
+//   byte 0        bits 0-2: the scheme, one of the eight codes; bits 3-7: e
 //   bytes 1..40   five little-endian doubles, taken bit for bit: carrier
 //                 amplitude, carrier frequency (Hz), simulation time (s),
-//                 deviation (Hz), phase shift (radians)
-//   bytes 41..    the sequence, one bit per byte (its lowest bit, so the
-//                 text "1011" is the sequence 1011), at most 200 bits
-// Records the dialog would refuse are rejected (not kept in the corpus). An
-// accepted record's run must give every signal the same count n, 1 <= n <=
-// 3000, the same time axis for all three, pulse levels of 0 and 1 only, and
+//                 deviation (Hz), phase shift (degrees, as typed)
+//   bytes 41..    bits, one per byte (its lowest bit, so the text "1011" is
+//                 the sequence 1011), repeated 2^e times and cut at the
+//                 dialog's own bound, MAX_SEQUENCE_LENGTH bits
+// Records the dialog would refuse are rejected (not kept in the corpus): the
+// data exchange reads finite numbers only, and the dialog's rules
+// (FirstRefusal) judge them. An accepted record's run must give every signal
+// the same count n, 1 <= n <= 3000, the same time axis for all three, pulse
+// levels of 0 and 1 only, every time value, sample and harmonic finite, and
 // the same samples, bit for bit, whether it runs into fresh storage or into
 // the storage of a larger earlier run.
-#include "AcceptedRecord.h"
 #include "FuzzCheck.h"
 
+#include "brevant/CSignal.h"
 #include "engine/EngineConstants.h"
 #include "engine/EngineRun.h"
 #include "params/ModParams.h"
+#include "params/RecordChecks.h"
+#include "res/resource.h"
 
 #include <QString>
 
@@ -26,6 +31,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -33,7 +40,6 @@ namespace {
 constexpr ModScheme kSchemes[] = {SCHEME_ASK, SCHEME_OOK, SCHEME_FSK,  SCHEME_CPFSK,
                                   SCHEME_PSK, SCHEME_DPSK, SCHEME_QAM4, SCHEME_QAM16};
 constexpr std::size_t kHeaderSize = 1 + 5 * sizeof(double);
-constexpr qsizetype kLongestSequence = 200;
 
 class RecordReader {
 public:
@@ -51,12 +57,16 @@ public:
         return value;
     }
 
-    QString Bits(std::size_t from, qsizetype longest) const
+    // The bits from `from` on, repeated `times` times, at most `longest`.
+    QString Bits(std::size_t from, qsizetype times, qsizetype longest) const
     {
         QString bits;
-        for (std::size_t at = from; at < m_size && bits.size() < longest; ++at)
+        for (std::size_t at = from; at < m_size; ++at)
             bits += (m_data[at] & 1) ? u'1' : u'0';
-        return bits;
+        if (bits.isEmpty())
+            return bits;
+        const qsizetype copies = std::min(times, longest / bits.size() + 1);
+        return bits.repeated(copies).left(longest);
     }
 
 private:
@@ -64,17 +74,29 @@ private:
     std::size_t m_size;
 };
 
-ModParams ReadRecord(const RecordReader& input)
+TypedParams ReadTyped(const RecordReader& input)
 {
-    ModParams params;
-    params.scheme = kSchemes[input.Byte(0) % std::size(kSchemes)];
-    params.carrierAmplitude = input.Double(1);
-    params.carrierFrequency = input.Double(9);
-    params.simTime = input.Double(17);
-    params.deviation = input.Double(25);
-    params.phaseShift = input.Double(33);
-    params.sequence = input.Bits(kHeaderSize, kLongestSequence);
-    return params;
+    const std::uint8_t head = input.Byte(0);
+    return {.sequence = input.Bits(kHeaderSize, qsizetype(1) << (head >> 3), MAX_SEQUENCE_LENGTH),
+            .carrierAmplitude = input.Double(1),
+            .carrierFrequency = input.Double(9),
+            .simTime = input.Double(17),
+            .deviation = input.Double(25),
+            .phaseShiftDeg = input.Double(33),
+            .scheme = kSchemes[head % std::size(kSchemes)]};
+}
+
+// What an OK of the dialog would store, or nothing when it would refuse.
+std::optional<ModParams> AcceptedRecord(const TypedParams& typed)
+{
+    for (double value : {typed.carrierAmplitude, typed.carrierFrequency, typed.simTime, typed.deviation,
+                         typed.phaseShiftDeg}) {
+        if (!std::isfinite(value))
+            return std::nullopt;  // not a number to the data exchange
+    }
+    if (FirstRefusal(typed))
+        return std::nullopt;
+    return StoredRecord(typed);
 }
 
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
@@ -106,6 +128,24 @@ engine::EngineRun UsedStorage()
     return run;
 }
 
+bool AllFinite(std::span<const double> values)
+{
+    return std::ranges::all_of(values, [](double v) { return std::isfinite(v); });
+}
+
+// Every harmonic the spectrum window can ask of the samples: DoSpettro with
+// as many entries as samples covers each distinct one (the others repeat
+// them).
+void CheckHarmonicsFinite(const std::vector<double>& samples)
+{
+    CSignal signal;
+    signal.RedimXY(unsigned(samples.size()));
+    std::ranges::copy(samples, signal.m_pY);
+    signal.DoSpettro(signal.m_nPunti);
+    FUZZ_CHECK(AllFinite({signal.m_pArmAmpiezze, signal.m_nArmoniche}));
+    FUZZ_CHECK(AllFinite({signal.m_pArmFasi, signal.m_nArmoniche}));
+}
+
 void CheckRun(const engine::EngineRun& run)
 {
     const std::size_t n = run.modulating.x.size();
@@ -113,17 +153,21 @@ void CheckRun(const engine::EngineRun& run)
     for (const engine::SampledSignal* signal : {&run.modulating, &run.carrier, &run.modulated}) {
         FUZZ_CHECK(signal->x.size() == n && signal->y.size() == n);
         FUZZ_CHECK(signal->x == run.modulating.x);
+        FUZZ_CHECK(AllFinite(signal->x) && AllFinite(signal->y));
+        CheckHarmonicsFinite(signal->y);
     }
     FUZZ_CHECK(std::ranges::all_of(run.modulating.y, [](double level) { return level == 0.0 || level == 1.0; }));
+    FUZZ_CHECK(std::isfinite(run.modulatedYScale));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const ModParams params = ReadRecord(RecordReader(data, size));
-    if (!IsAcceptedRecord(params))
+    const std::optional<ModParams> accepted = AcceptedRecord(ReadTyped(RecordReader(data, size)));
+    if (!accepted)
         return -1;
+    const ModParams& params = *accepted;
 
     engine::EngineRun fresh;
     engine::RunEngine(params, fresh);

@@ -384,7 +384,10 @@ void CDialog::ReplaceControl(int id, QWidget* widget)
     QWidget::setTabOrder(placeholder, widget);
     // The widget keeps its own focus policy: one that takes the keyboard (a
     // table) joins the ring at the placeholder's place, so that it can be
-    // reached without a mouse; one that does not (a scope pane) stays out.
+    // reached without a mouse, and shows its focus as the buttons do; one
+    // that does not (a scope pane) stays out.
+    if (IsTabStop(*widget))
+        widget->setStyle(FocusFrameStyle());
     widget->setVisible(!placeholder->isHidden());
     widget->stackUnder(placeholder);
     item.widget = widget;

@@ -358,7 +358,8 @@ void TestKeyboard::tabLeavesTheTable()
         afterTab = window.focusWidget() ? window.focusWidget()->objectName() : QString();
         window.EndDialog(IDCANCEL);
     });
-    QCOMPARE(rowAfter, qMax(rowBefore, 0) + 2);
+    QCOMPARE(rowBefore, 0);  // Tab made the first cell the current one
+    QCOMPARE(rowAfter, 2);
     QCOMPARE(afterTab, QStringLiteral("item%1").arg(IDC_HARMONICS_COUNT));
 }
 
@@ -572,6 +573,7 @@ void TestKeyboard::focusFrameShows_data()
     QTest::newRow("OK, il pulsante predefinito") << ID_MOD_AMPLITUDE << int(IDOK) << true;
     QTest::newRow("Cancel") << ID_MOD_AMPLITUDE << int(IDCANCEL) << true;
     QTest::newRow("Refresh") << ID_SPECTRUM_MODULATED << int(IDC_REFRESH) << true;
+    QTest::newRow("tabella") << ID_SPECTRUM_MODULATED << int(IDC_HARMONICS_GRID) << true;
     QTest::newRow("OK delle informazioni, all'apertura") << ID_APP_ABOUT << int(IDOK) << false;
 }
 

@@ -269,7 +269,8 @@ void CDialog::InitModal()
     Create();
     if (OnInitDialog()) {
         for (const Item& item : m_items) {
-            if (IsTabStop(*item.widget) && item.widget->isEnabled() && !item.widget->isHidden()) {
+            const bool stop = (item.tmpl->style & TabStop) || IsTabStop(*item.widget);
+            if (stop && item.widget->isEnabled() && !item.widget->isHidden()) {
                 item.widget->setFocus(Qt::TabFocusReason);
                 break;
             }

@@ -7,9 +7,10 @@
 // default button, else IDOK; Escape and the close box run IDCANCEL; F1 runs
 // ID_HELP. Tab walks the template's tab stops and groups of radio buttons
 // in template order (RadioGroups.h); the field before a spin takes its Up
-// and Down keys (CSpinButton.h). Commands of buttons, radio buttons, menus and toolbars all go
-// through ExecuteCommand, which reports any CException in a message box and
-// then runs the update handlers of every registered command.
+// and Down keys (CSpinButton.h); buttons show a focus frame (FocusFrame.h).
+// Commands of buttons, radio buttons, menus and toolbars all go through
+// ExecuteCommand, which reports any CException in a message box and then
+// runs the update handlers of every registered command.
 
 #include "platform/CCmdTarget.h"
 #include "platform/DialogUnits.h"

@@ -43,14 +43,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* button = static_cast<QAbstractButton*>(watched);
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (const int step = StepOf(*static_cast<QKeyEvent*>(event))) {
+        case QEvent::KeyPress: {
+            // A checked cast: a button being destroyed is a mere QWidget by now.
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            if (const int step = StepOf(*static_cast<QKeyEvent*>(event)); button && step) {
                 MoveFrom(button, step);
                 return true;  // also when the group has no other button to go to
             }
             break;
+        }
         case QEvent::EnabledChange:
         case QEvent::ShowToParent:
         case QEvent::HideToParent:

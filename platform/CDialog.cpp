@@ -5,8 +5,10 @@
 #include "platform/CSpinButton.h"
 #include "platform/CWinApp.h"
 #include "platform/DialogHost.h"
+#include "platform/FocusFrame.h"
 #include "platform/Ids.h"
 #include "platform/MessageBox.h"
+#include "platform/RadioGroups.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -40,6 +42,13 @@ public:
     QSize sizeHint() const override { return templateSize; }
     QSize templateSize;
 };
+
+// What Tab stops at: the template's tab stops and one button of each group
+// of radio buttons.
+bool IsTabStop(const QWidget& widget)
+{
+    return widget.focusPolicy() & Qt::TabFocus;
+}
 
 Qt::Alignment AlignmentOf(unsigned style)
 {
@@ -112,15 +121,23 @@ void CDialog::CreateControls(const DialogTemplate& tmpl)
         } else if (control.style & Group) {
             radios = nullptr;
         }
-        if (control.style & TabStop) {
+        // A group of radio buttons is a stop of the ring at its template
+        // place, whichever of its buttons takes the stop.
+        if ((control.style & TabStop) || control.kind == ControlKind::RadioButton) {
             if (previousTabStop)
                 QWidget::setTabOrder(previousTabStop, widget);
             previousTabStop = widget;
         }
+        // The field just before a spin is the one it steps (the old
+        // automatic buddy): its Up and Down keys step it too.
+        if (control.kind == ControlKind::Spin && !m_items.empty() && m_items.back().tmpl->kind == ControlKind::Edit)
+            static_cast<CSpinButton*>(widget)->SetKeyBuddy(m_items.back().widget);
         m_items.push_back({&control, widget});
         if (control.id != IDC_STATIC && control.id != 0)
             m_itemById[control.id] = m_items.size() - 1;
     }
+    for (QButtonGroup* group : m_radioGroups)
+        EnableRadioGroupKeys(group);
     LayoutClient();
 }
 
@@ -182,6 +199,8 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
     widget->setObjectName(QStringLiteral("item%1").arg(control.id));
     const bool button = control.kind == ControlKind::PushButton || control.kind == ControlKind::DefPushButton
                      || control.kind == ControlKind::RadioButton;
+    if (button)
+        widget->setStyle(FocusFrameStyle());
     if (control.style & TabStop)
         widget->setFocusPolicy(Qt::StrongFocus);
     else if (button || control.kind == ControlKind::Edit)
@@ -250,7 +269,8 @@ void CDialog::InitModal()
     Create();
     if (OnInitDialog()) {
         for (const Item& item : m_items) {
-            if ((item.tmpl->style & TabStop) && item.widget->isEnabled() && !item.widget->isHidden()) {
+            const bool stop = (item.tmpl->style & TabStop) || IsTabStop(*item.widget);
+            if (stop && item.widget->isEnabled() && !item.widget->isHidden()) {
                 item.widget->setFocus(Qt::TabFocusReason);
                 break;
             }
@@ -363,10 +383,12 @@ void CDialog::ReplaceControl(int id, QWidget* widget)
     if (widget->accessibleName().isEmpty())
         widget->setAccessibleName(placeholder->accessibleName());
     QWidget::setTabOrder(placeholder, widget);
-    // A tab stop only where the template put one: a widget that takes Tab
-    // focus of its own (a table) would otherwise join the ring here.
-    if (!(item.tmpl->style & TabStop) && (widget->focusPolicy() & Qt::TabFocus))
-        widget->setFocusPolicy(Qt::ClickFocus);
+    // The widget keeps its own focus policy: one that takes the keyboard (a
+    // table) joins the ring at the placeholder's place, so that it can be
+    // reached without a mouse, and shows its focus as the buttons do; one
+    // that does not (a scope pane) stays out.
+    if (IsTabStop(*widget))
+        widget->setStyle(FocusFrameStyle());
     widget->setVisible(!placeholder->isHidden());
     widget->stackUnder(placeholder);
     item.widget = widget;

@@ -5,9 +5,12 @@
 // the dialog font), calls OnInitDialog, and runs the dialog through the
 // dialog host. Enter runs the command of the focused push button or of the
 // default button, else IDOK; Escape and the close box run IDCANCEL; F1 runs
-// ID_HELP. Commands of buttons, radio buttons, menus and toolbars all go
-// through ExecuteCommand, which reports any CException in a message box and
-// then runs the update handlers of every registered command.
+// ID_HELP. Tab walks the template's tab stops and groups of radio buttons
+// in template order (RadioGroups.h); the field before a spin takes its Up
+// and Down keys (CSpinButton.h); buttons show a focus frame (FocusFrame.h).
+// Commands of buttons, radio buttons, menus and toolbars all go through
+// ExecuteCommand, which reports any CException in a message box and then
+// runs the update handlers of every registered command.
 
 #include "platform/CCmdTarget.h"
 #include "platform/DialogUnits.h"
@@ -59,7 +62,7 @@ public:
 
     // Puts `widget` in the place of control `id` (same rectangle, tab
     // position and accessible name) and retires the placeholder. The widget
-    // is a tab stop only when the control was one; otherwise a click focuses it.
+    // keeps its own focus policy: it is a tab stop when it takes Tab focus.
     void ReplaceControl(int id, QWidget* widget);
 
     void ExecuteCommand(unsigned id);

@@ -24,12 +24,41 @@ CSpinButton::CSpinButton(QWidget* parent)
     connect(m_down, &QToolButton::clicked, this, [this] { emit deltaPos(+1); });
 }
 
+void CSpinButton::SetKeyBuddy(QWidget* buddy)
+{
+    if (m_keyBuddy)
+        m_keyBuddy->removeEventFilter(this);
+    m_keyBuddy = buddy;
+    if (buddy)
+        buddy->installEventFilter(this);
+}
+
+int CSpinButton::DeltaOf(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return 0;
+    if (event.key() == Qt::Key_Up)
+        return -1;
+    if (event.key() == Qt::Key_Down)
+        return +1;
+    return 0;
+}
+
 void CSpinButton::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Up)
-        emit deltaPos(-1);
-    else if (event->key() == Qt::Key_Down)
-        emit deltaPos(+1);
+    if (const int delta = DeltaOf(*event))
+        emit deltaPos(delta);
     else
         QWidget::keyPressEvent(event);
+}
+
+bool CSpinButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_keyBuddy && event->type() == QEvent::KeyPress && isEnabled()) {
+        if (const int delta = DeltaOf(*static_cast<QKeyEvent*>(event))) {
+            emit deltaPos(delta);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

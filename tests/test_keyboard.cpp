@@ -1,21 +1,28 @@
 // Keyboard and screen-reader use of the windows, with real key events: the
-// tab order of every dialog, every menu command by its mnemonics, mnemonics
-// unique within each menu, and what the accessibility interface names and
-// offers (panes, plot, table, menu items, toolbar buttons).
+// tab order of every dialog, every variant and generation chosen and the
+// harmonic count stepped with keys alone, a focus frame that shows, every
+// menu command by its mnemonics, mnemonics unique within each menu, and what
+// the accessibility interface names and offers (panes, plot, table, menu
+// items, toolbar buttons).
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
 #include "app/QuendraDlg.h"
 #include "brevant/CTBBDialog.h"
+#include "params/PortableRandom.h"
 #include "platform/CGridCtrl.h"
 #include "platform/CWinApp.h"
 #include "platform/Ids.h"
 #include "res/resource.h"
+#include "spectrum/SpectrumDlg.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -46,6 +53,25 @@ struct ModulatedWindow {
         QApplication::setActiveWindow(&window);
     }
 };
+
+// Runs the engine entry of the family of `window`'s scheme.
+void RunEngineOf(CQuendraDlg& window)
+{
+    switch (FamilyOf(window.Params().scheme)) {
+    case MOD_AMPLITUDE:
+        window.ModulateAmplitude();
+        break;
+    case MOD_FREQUENCY:
+        window.ModulateFrequency();
+        break;
+    case MOD_PHASE:
+        window.ModulatePhase();
+        break;
+    default:
+        window.ModulateQam();
+        break;
+    }
+}
 
 // Runs `script` inside the spectrum window of the modulated signal, opened by
 // its command the way the user opens it.
@@ -116,6 +142,33 @@ QStringList FocusWalk(CDialog& dialog, Qt::Key key, int limit)
             break;
     }
     return visited;
+}
+
+// Presses Tab until control `id` has the focus, at most once round the ring.
+bool TabTo(CDialog& dialog, int id)
+{
+    for (int i = 0; i < 20 && dialog.focusWidget() != dialog.GetDlgItem(id); ++i)
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    return dialog.focusWidget() == dialog.GetDlgItem(id);
+}
+
+// The template id of the focused control, 0 when it is none of them.
+int FocusedId(const CDialog& dialog, const QList<int>& ids)
+{
+    for (int id : ids) {
+        if (dialog.focusWidget() && dialog.focusWidget() == dialog.GetDlgItem(id))
+            return id;
+    }
+    return 0;
+}
+
+int CheckedId(const CDialog& dialog, const QList<int>& ids)
+{
+    for (int id : ids) {
+        if (dialog.IsDlgButtonChecked(id))
+            return id;
+    }
+    return 0;
 }
 
 QStringList ItemNames(const CDialog& dialog, const QList<int>& ids)
@@ -210,6 +263,14 @@ private slots:
     void tabWalksTemplateOrder_data();
     void tabWalksTemplateOrder();
     void tabLeavesTheTable();
+    void keysChooseEveryScheme_data();
+    void keysChooseEveryScheme();
+    void keysChooseGeneration();
+    void keysStepHarmonicsCount();
+    void keysCloseAboutBox_data();
+    void keysCloseAboutBox();
+    void focusFrameShows_data();
+    void focusFrameShows();
     void menuKeysRunCommands_data();
     void menuKeysRunCommands();
     void mnemonicsUniquePerMenuLevel();
@@ -223,30 +284,39 @@ private:
 void TestKeyboard::tabWalksTemplateOrder_data()
 {
     QTest::addColumn<unsigned>("command");
+    QTest::addColumn<int>("scheme");  // the record's code when the command runs
     QTest::addColumn<QList<int>>("order");
-    // The family's unused fields are disabled, and Tab passes over them; the
-    // radio buttons are not tab stops.
-    QTest::newRow("Ampiezza") << ID_MOD_AMPLITUDE
-                              << QList<int>{IDC_AMPLITUDE, IDC_FREQUENCY, IDC_SIM_TIME, IDC_SEQUENCE, IDOK, IDCANCEL};
-    QTest::newRow("Frequenza") << ID_MOD_FREQUENCY
-                               << QList<int>{IDC_AMPLITUDE, IDC_FREQUENCY, IDC_DEVIATION, IDC_SIM_TIME, IDC_SEQUENCE, IDOK,
-                                             IDCANCEL};
-    QTest::newRow("Fase") << ID_MOD_PHASE
-                          << QList<int>{IDC_AMPLITUDE, IDC_FREQUENCY, IDC_PHASE_SHIFT, IDC_SIM_TIME, IDC_SEQUENCE, IDOK,
-                                        IDCANCEL};
-    QTest::newRow("QAM") << ID_MOD_QAM
-                         << QList<int>{IDC_AMPLITUDE, IDC_FREQUENCY, IDC_SIM_TIME, IDC_SEQUENCE, IDOK, IDCANCEL};
-    QTest::newRow("spettro") << ID_SPECTRUM_MODULATED << QList<int>{IDC_HARMONICS_COUNT, IDC_REFRESH};
-    QTest::newRow("informazioni") << ID_APP_ABOUT << QList<int>{IDOK};
+    // The family's unused fields are disabled, and Tab passes over them. Each
+    // group of radio buttons is one stop, on its checked button, or on its
+    // first while none is checked (the generation buttons after a modulation).
+    QTest::newRow("Ampiezza") << ID_MOD_AMPLITUDE << int(SCHEME_ASK)
+                              << QList<int>{IDC_AMPLITUDE, IDC_FREQUENCY, IDC_SIM_TIME, IDC_SEQUENCE,
+                                            IDC_AUTO_SEQUENCE, IDC_VARIANT1, IDOK, IDCANCEL};
+    QTest::newRow("Frequenza dopo CPFSK") << ID_MOD_FREQUENCY << int(SCHEME_CPFSK)
+                                          << QList<int>{IDC_AMPLITUDE, IDC_FREQUENCY, IDC_DEVIATION, IDC_SIM_TIME,
+                                                        IDC_SEQUENCE, IDC_AUTO_SEQUENCE, IDC_VARIANT2, IDOK, IDCANCEL};
+    QTest::newRow("Fase") << ID_MOD_PHASE << int(SCHEME_ASK)
+                          << QList<int>{IDC_AMPLITUDE, IDC_FREQUENCY, IDC_PHASE_SHIFT, IDC_SIM_TIME, IDC_SEQUENCE,
+                                        IDC_AUTO_SEQUENCE, IDC_VARIANT1, IDOK, IDCANCEL};
+    QTest::newRow("QAM dopo 16-QAM") << ID_MOD_QAM << int(SCHEME_QAM16)
+                                     << QList<int>{IDC_AMPLITUDE, IDC_FREQUENCY, IDC_SIM_TIME, IDC_SEQUENCE,
+                                                   IDC_AUTO_SEQUENCE, IDC_VARIANT2, IDOK, IDCANCEL};
+    // The table takes the keyboard, so it is in the ring at its placeholder's
+    // place; the plot is not.
+    QTest::newRow("spettro") << ID_SPECTRUM_MODULATED << int(SCHEME_ASK)
+                             << QList<int>{IDC_HARMONICS_COUNT, IDC_REFRESH, IDC_HARMONICS_GRID};
+    QTest::newRow("informazioni") << ID_APP_ABOUT << int(SCHEME_ASK) << QList<int>{IDOK};
 }
 
 void TestKeyboard::tabWalksTemplateOrder()
 {
     QFETCH(unsigned, command);
+    QFETCH(int, scheme);
     QFETCH(QList<int>, order);
 
     ScriptedDialogHost host;
     ModulatedWindow main;
+    main.window.Params().scheme = ModScheme(scheme);
     QStringList forward, backward, expected;
     host.modalScripts.push_back([&](CDialog& dialog) {
         Activate(dialog);
@@ -268,27 +338,280 @@ void TestKeyboard::tabWalksTemplateOrder()
     QVERIFY2(host.unexpected.isEmpty(), qPrintable(host.unexpected.join(u'\n')));
 }
 
-// The table is not in the tab ring, but a click puts the focus in it (to
-// move through its cells with the arrows); Tab then goes on to the ring
-// instead of walking the cells.
+// Tab reaches the table; there the arrows move through the cells, and Tab
+// goes on to the next stop instead of walking the cells.
 void TestKeyboard::tabLeavesTheTable()
 {
     ScriptedDialogHost host;
     ModulatedWindow main;
     QString afterTab;
-    bool tableFocused = false;
+    int rowBefore = -1, rowAfter = -1;
     InSpectrumWindow(host, main.window, [&](CDialog& window) {
         Activate(window);
         auto* table = window.findChild<CGridCtrl*>();
         QVERIFY(table);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(2, 1)).center());
-        tableFocused = window.focusWidget() == table;
-        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        QVERIFY(TabTo(window, IDC_HARMONICS_GRID));
+        rowBefore = table->currentIndex().row();
+        PressAll(QStringLiteral("Down Down"));
+        rowAfter = table->currentIndex().row();
+        Press(QStringLiteral("Tab"));
         afterTab = window.focusWidget() ? window.focusWidget()->objectName() : QString();
         window.EndDialog(IDCANCEL);
     });
-    QVERIFY(tableFocused);
+    QCOMPARE(rowBefore, 0);  // Tab made the first cell the current one
+    QCOMPARE(rowAfter, 2);
     QCOMPARE(afterTab, QStringLiteral("item%1").arg(IDC_HARMONICS_COUNT));
+}
+
+void TestKeyboard::keysChooseEveryScheme_data()
+{
+    QTest::addColumn<QString>("menuKeys");  // in the main window
+    QTest::addColumn<int>("before");        // the record's code: the variant checked at opening
+    QTest::addColumn<QString>("groupKeys"); // in the group of the variants
+    QTest::addColumn<int>("expected");
+
+    // Each starts from the other variant, so that the keys must change it;
+    // some go round the group's end.
+    QTest::newRow("ASK") << "Alt+M A" << int(SCHEME_OOK) << "Up" << int(SCHEME_ASK);
+    QTest::newRow("OOK") << "Alt+M A" << int(SCHEME_ASK) << "Down" << int(SCHEME_OOK);
+    QTest::newRow("FSK") << "Alt+M R Return" << int(SCHEME_CPFSK) << "Down" << int(SCHEME_FSK);
+    QTest::newRow("CPFSK") << "Alt+M R Return" << int(SCHEME_FSK) << "Right" << int(SCHEME_CPFSK);
+    QTest::newRow("PSK") << "Alt+M F" << int(SCHEME_DPSK) << "Left" << int(SCHEME_PSK);
+    QTest::newRow("DPSK") << "Alt+M F" << int(SCHEME_PSK) << "Up" << int(SCHEME_DPSK);
+    QTest::newRow("4-QAM") << "Alt+M Q" << int(SCHEME_QAM16) << "Down Down Down" << int(SCHEME_QAM4);
+    QTest::newRow("16-QAM") << "Alt+M Q" << int(SCHEME_QAM4) << "Down" << int(SCHEME_QAM16);
+}
+
+// Every scheme chosen and modulated with keys alone: the family by its menu
+// keys, Tab to the variants (landing on the one checked), the arrows, Enter.
+// The window then shows what the engine gives for that scheme.
+void TestKeyboard::keysChooseEveryScheme()
+{
+    QFETCH(QString, menuKeys);
+    QFETCH(int, before);
+    QFETCH(QString, groupKeys);
+    QFETCH(int, expected);
+
+    ScriptedDialogHost host;
+    ModulatedWindow main;
+    main.window.Params().scheme = ModScheme(before);
+    main.window.SetModulatedDirty(false);
+    const QList<int> variants{IDC_VARIANT1, IDC_VARIANT2};
+    int landedOn = -1, checkedAtLanding = -1, checkedAfterKeys = -1, focusAfterKeys = -1;
+    host.modalScripts.push_back([&](CDialog& dialog) {
+        Activate(dialog);
+        for (int i = 0; i < 20 && !FocusedId(dialog, variants); ++i)
+            Press(QStringLiteral("Tab"));
+        landedOn = FocusedId(dialog, variants);
+        checkedAtLanding = CheckedId(dialog, variants);
+        PressAll(groupKeys);
+        checkedAfterKeys = CheckedId(dialog, variants);
+        focusAfterKeys = FocusedId(dialog, variants);
+        Press(QStringLiteral("Return"));
+    });
+    QVERIFY(QTest::qWaitForWindowActive(&main.window));
+    PressAll(menuKeys);
+
+    const int opened = (before & MOD_VARIANT2) ? IDC_VARIANT2 : IDC_VARIANT1;
+    const int chosen = (expected & MOD_VARIANT2) ? IDC_VARIANT2 : IDC_VARIANT1;
+    QCOMPARE(landedOn, opened);
+    QCOMPARE(checkedAtLanding, opened);
+    QCOMPARE(checkedAfterKeys, chosen);
+    QCOMPARE(focusAfterKeys, chosen);  // the focus moves with the selection
+    QCOMPARE(host.modalTitles.size(), 1);
+    QCOMPARE(int(main.window.Params().scheme), expected);
+    QVERIFY(main.window.IsModulatedDirty());  // OK ran the modulation
+
+    CQuendraDlg reference;
+    reference.InitModal();
+    SetDefaultRecord(reference.Params(), ModScheme(expected));
+    RunEngineOf(reference);
+    const CSignal& got = main.window.Modulated();
+    const CSignal& want = reference.Modulated();
+    QCOMPARE(got.m_nPunti, want.m_nPunti);
+    QVERIFY(std::equal(got.m_pY, got.m_pY + got.m_nPunti, want.m_pY));
+    QVERIFY2(host.unexpected.isEmpty(), qPrintable(host.unexpected.join(u'\n')));
+}
+
+// Both generations chosen with keys: Tab lands on the group without
+// generating (the typed sequence stays), Space selects the button under the
+// focus, the arrows move round the group and select, Space on the selected
+// button generates again, and Tab comes back to the button selected.
+void TestKeyboard::keysChooseGeneration()
+{
+    ScriptedDialogHost host;
+    ModulatedWindow main;  // a sequence was accepted: neither button is selected
+    ResetPortableRand();
+    const QList<int> buttons{IDC_AUTO_SEQUENCE, IDC_RANDOM_SEQUENCE};
+    QStringList steps;
+    host.modalScripts.push_back([&](CDialog& dialog) {
+        Activate(dialog);
+        QVERIFY(TabTo(dialog, IDC_SEQUENCE));
+        QTest::keyClicks(dialog.focusWidget(), QStringLiteral("1100"));  // Tab selected the old text
+        const auto step = [&](const QString& keys) {
+            PressAll(keys);
+            steps << QStringLiteral("%1: focus %2, checked %3, %4")
+                         .arg(keys)
+                         .arg(FocusedId(dialog, buttons))
+                         .arg(CheckedId(dialog, buttons))
+                         .arg(dialog.GetDlgItemText(IDC_SEQUENCE));
+        };
+        for (const char* keys : {"Tab", "Space", "Down", "Down", "Up", "Space", "Shift+Tab Tab"})
+            step(QString::fromLatin1(keys));
+        Press(QStringLiteral("Return"));
+    });
+    QVERIFY(QTest::qWaitForWindowActive(&main.window));
+    PressAll(QStringLiteral("Alt+M A"));
+
+    const QStringList expected{
+        "Tab: focus 1007, checked 0, 1100",
+        "Space: focus 1007, checked 1007, 10101010",
+        "Down: focus 1008, checked 1008, 11001000",
+        "Down: focus 1007, checked 1007, 10101010",
+        "Up: focus 1008, checked 1008, 00111111",
+        "Space: focus 1008, checked 1008, 10101001",
+        "Shift+Tab Tab: focus 1008, checked 1008, 10101001",
+    };
+    QCOMPARE(steps.join(u'\n'), expected.join(u'\n'));
+    QCOMPARE(main.window.Params().sequence, QStringLiteral("10101001"));  // accepted with Enter
+}
+
+// Up and Down in the count field step the count as the spin's arrows do (Up
+// raises it, Down lowers it, from 1 to 200), from the count in force rather
+// than from a typed one, without recomputing; Enter then refreshes table and
+// plot with that many harmonics.
+void TestKeyboard::keysStepHarmonicsCount()
+{
+    ScriptedDialogHost host;
+    ModulatedWindow main;
+    QStringList steps;
+    host.modalScripts.push_back([&](CDialog& window) {
+        Activate(window);
+        auto* spectrum = qobject_cast<CSpectrumDlg*>(&window);
+        QVERIFY(spectrum);
+        const auto step = [&](const QString& keys) {
+            PressAll(keys);
+            steps << QStringLiteral("%1: %2 in the field, %3 in force, %4 rows, %5 points, focus %6")
+                         .arg(keys, window.GetDlgItemText(IDC_HARMONICS_COUNT))
+                         .arg(spectrum->NumHarmonics())
+                         .arg(spectrum->Grid().GetNumberRows())
+                         .arg(spectrum->Scope().Points().size())
+                         .arg(FocusedId(window, {IDC_HARMONICS_COUNT, IDC_REFRESH}));
+        };
+        step(QStringLiteral("Up Up Up"));
+        step(QStringLiteral("Down"));
+        step(QStringLiteral("Return"));
+        step(QStringLiteral("Ctrl+A 2 0 Up"));  // the typed 20 is not in force
+        step(QStringLiteral("Ctrl+A 1 9 9 Return Up"));
+        step(QStringLiteral("Up"));
+        step(QStringLiteral("Return"));
+        step(QStringLiteral("Ctrl+A 2 Return Down"));
+        step(QStringLiteral("Down"));
+        step(QStringLiteral("Return"));
+        window.EndDialog(IDCANCEL);
+    });
+    QVERIFY(QTest::qWaitForWindowActive(&main.window));
+    PressAll(QStringLiteral("Alt+S M"));
+
+    const QStringList expected{
+        "Up Up Up: 9 in the field, 9 in force, 7 rows, 7 points, focus 1018",
+        "Down: 8 in the field, 8 in force, 7 rows, 7 points, focus 1018",
+        "Return: 8 in the field, 8 in force, 9 rows, 9 points, focus 1018",
+        "Ctrl+A 2 0 Up: 9 in the field, 9 in force, 9 rows, 9 points, focus 1018",
+        "Ctrl+A 1 9 9 Return Up: 200 in the field, 200 in force, 200 rows, 200 points, focus 1018",
+        "Up: 200 in the field, 200 in force, 200 rows, 200 points, focus 1018",
+        "Return: 200 in the field, 200 in force, 201 rows, 201 points, focus 1018",
+        "Ctrl+A 2 Return Down: 1 in the field, 1 in force, 3 rows, 3 points, focus 1018",
+        "Down: 1 in the field, 1 in force, 3 rows, 3 points, focus 1018",
+        "Return: 1 in the field, 1 in force, 2 rows, 2 points, focus 1018",
+    };
+    QCOMPARE(steps.join(u'\n'), expected.join(u'\n'));
+    QCOMPARE(host.modalTitles, QStringList{QStringLiteral("Spettro del segnale Modulato")});
+}
+
+void TestKeyboard::keysCloseAboutBox_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Space sul pulsante OK") << "Space" << int(IDOK);
+    QTest::newRow("Invio") << "Return" << int(IDOK);
+    QTest::newRow("Esc") << "Escape" << int(IDCANCEL);
+}
+
+void TestKeyboard::keysCloseAboutBox()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, result);
+
+    ScriptedDialogHost host;
+    ModulatedWindow main;
+    QString focused;
+    bool closed = false;
+    int ended = -1;
+    host.modalScripts.push_back([&](CDialog& dialog) {
+        Activate(dialog);
+        focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        PressAll(keys);
+        closed = !dialog.isVisible();
+        ended = dialog.result();
+    });
+    QVERIFY(QTest::qWaitForWindowActive(&main.window));
+    PressAll(QStringLiteral("Alt+? M"));
+
+    QCOMPARE(focused, QStringLiteral("item%1").arg(IDOK));
+    QVERIFY(closed);
+    QCOMPARE(ended, result);
+}
+
+void TestKeyboard::focusFrameShows_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<bool>("byTab");  // reached with Tab, else focused at opening
+    QTest::newRow("variante") << ID_MOD_AMPLITUDE << int(IDC_VARIANT1) << true;
+    QTest::newRow("generazione") << ID_MOD_AMPLITUDE << int(IDC_AUTO_SEQUENCE) << true;
+    QTest::newRow("OK, il pulsante predefinito") << ID_MOD_AMPLITUDE << int(IDOK) << true;
+    QTest::newRow("Cancel") << ID_MOD_AMPLITUDE << int(IDCANCEL) << true;
+    QTest::newRow("Refresh") << ID_SPECTRUM_MODULATED << int(IDC_REFRESH) << true;
+    QTest::newRow("tabella") << ID_SPECTRUM_MODULATED << int(IDC_HARMONICS_GRID) << true;
+    QTest::newRow("OK delle informazioni, all'apertura") << ID_APP_ABOUT << int(IDOK) << false;
+}
+
+// The focused control looks different from the same control without the
+// focus, by a contrast that can be seen (the focus frame), whether the focus
+// came with Tab or was given at opening. Fusion's own marks fail this: the
+// default button's outline is the same with and without the focus.
+void TestKeyboard::focusFrameShows()
+{
+    QFETCH(unsigned, command);
+    QFETCH(int, control);
+    QFETCH(bool, byTab);
+
+    ScriptedDialogHost host;
+    ModulatedWindow main;
+    QImage focused, unfocused;
+    host.modalScripts.push_back([&](CDialog& dialog) {
+        Activate(dialog);
+        if (byTab)
+            QVERIFY(TabTo(dialog, control));
+        QWidget* widget = dialog.GetDlgItem(control);
+        QCOMPARE(dialog.focusWidget(), widget);
+        focused = widget->grab().toImage();
+        widget->clearFocus();
+        unfocused = widget->grab().toImage();
+        dialog.EndDialog(IDCANCEL);
+    });
+    main.window.ExecuteCommand(command);
+
+    QVERIFY(!focused.isNull());
+    QCOMPARE(focused.size(), unfocused.size());
+    int strongest = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x)
+            strongest = qMax(strongest, qAbs(qGray(focused.pixel(x, y)) - qGray(unfocused.pixel(x, y))));
+    }
+    // A dark frame on a light face differs by far more; a tint, by less.
+    QVERIFY2(strongest >= 128, qPrintable(QStringLiteral("strongest difference %1 of 255").arg(strongest)));
 }
 
 void TestKeyboard::menuKeysRunCommands_data()

@@ -26,6 +26,7 @@ appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml
 version="$(dpkg-deb -f "$deb" Version)"
 expected="Quendra ${version%-*}"
 answer="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tree/usr/bin/quendra" --version)"
+answer="${answer%%$'\n'*}"
 if [ "$answer" != "$expected" ]; then
     echo "quendra --version risponde \"$answer\", atteso \"$expected\"" >&2
     exit 1

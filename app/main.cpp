@@ -1,5 +1,6 @@
 // Quendra: a teaching simulator of digital modulations.
 
+#include "app/CommandLine.h"
 #include "app/QuendraApp.h"
 #include "res/InstallResources.h"
 #include "res/Version.h"
@@ -10,8 +11,20 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    // Read before QApplication, which needs a display: --help and --version
+    // answer on any terminal, and a mistyped option is reported before a
+    // window opens.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = ParseCommandLine(arguments);
+    if (command.action != CommandLine::Action::Run)
+        return AnswerCommandLine(command, stdout, stderr);
+
     QApplication application(argc, argv);
     // The caption of every message box. Set explicitly, since the program is
     // also started through its lowercase link "quendra".

@@ -16,7 +16,9 @@ constexpr unsigned kCaptionStyle = CentreText | Sunken | VCentreText;
 
 DialogTemplate AboutBox()
 {
-    return {IDD_ABOUTBOX, QStringLiteral("Informazioni su Quendra..."), 227, 58, 0, false, false,
+    // Three lines under the version, 15 units apart, the licence last; the
+    // height keeps the 7-unit margin under it that the version has above.
+    return {IDD_ABOUTBOX, QStringLiteral("Informazioni su Quendra..."), 227, 73, 0, false, false,
             {
                 {IDC_STATIC, K::Icon, {}, 11, 18, 20, 20, StyleNone, IDR_MAINFRAME},
                 {IDC_STATIC, K::Static, QStringLiteral("Quendra Versione 2.0"), 43, 7, 128, 14, NoPrefix},
@@ -25,6 +27,7 @@ DialogTemplate AboutBox()
                 {IDC_STATIC, K::Static, QStringLiteral("Simulatore di modulazioni"), 43, 22, 128, 14},
                 {IDOK, K::DefPushButton, QStringLiteral("OK"), 188, 7, 32, 14, TabStop | Group},
                 {IDC_STATIC, K::Static, QStringLiteral("© 2026 Gli sviluppatori di Quendra"), 43, 37, 128, 14},
+                {IDC_STATIC, K::Static, QStringLiteral("Licenza GPL 3 o successiva"), 43, 52, 128, 14},
             }};
 }
 

@@ -7,16 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/package}"
 
-scripts/setup-deps.sh
-# dpkg-shlibdeps reads the executable's libraries to write the dependencies.
-if ! command -v dpkg-shlibdeps >/dev/null; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    echo "Installo: dpkg-dev"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends dpkg-dev </dev/null
-fi
+scripts/setup-deps.sh --package
 
 # Only a folder CMake made is wiped, never an arbitrary one given by mistake.
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -26,7 +17,14 @@ elif [ -e "$build" ] && [ -n "$(ls -A -- "$build")" ]; then
     exit 1
 fi
 
+# Compiled and linked with Debian's hardening flags (stack protector,
+# fortified calls, read-only relocations bound at start), as Debian's own
+# packages are. The optimisation level stays the release build's, and no
+# debugging symbols are compiled, as the package ships none.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP="-g -O2"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
       -DQUENDRA_BUILD_TESTS=OFF -DQUENDRA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && cpack -G DEB >/dev/null && ls "$PWD"/quendra_*.deb)

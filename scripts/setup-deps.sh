@@ -7,10 +7,15 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n libfftw3-
           libgl-dev libbenchmark-dev python3)
 # --test: what the tests need besides; --fuzz: Debian's clang with libFuzzer
 # and its sanitizer runtimes (tests/fuzz). The sanitizer stage needs nothing
-# more: g++ brings GCC's AddressSanitizer and UBSan runtimes.
+# more: g++ brings GCC's AddressSanitizer and UBSan runtimes. --package:
+# dpkg-shlibdeps and dpkg-buildflags, which building the Debian package
+# needs; --lint: lintian and appstreamcli, which check the package
+# (scripts/check-package.sh).
 for option in "$@"; do
     case "$option" in
         --test) packages+=(xvfb xauth python3-numpy poppler-utils) ;;
+        --package) packages+=(dpkg-dev) ;;
+        --lint) packages+=(lintian appstream) ;;
         --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     esac
 done

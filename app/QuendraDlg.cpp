@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "platform/CDataExchange.h"
 #include "platform/ControlLabels.h"
+#include "platform/Ids.h"
 #include "platform/Resources.h"
 #include "res/resource.h"
 
@@ -14,7 +15,7 @@ namespace {
 const unsigned kIndicators[] = {0};
 
 const unsigned kButtons[] = {
-    1, 0, ID_SAVE_MODULATING, ID_SAVE_MODULATED, 0, ID_MOD_AMPLITUDE, ID_MOD_FREQUENCY, ID_MOD_PHASE,
+    IDOK, 0, ID_SAVE_MODULATING, ID_SAVE_MODULATED, 0, ID_MOD_AMPLITUDE, ID_MOD_FREQUENCY, ID_MOD_PHASE,
     ID_MOD_QAM, 0, ID_SPECTRUM_MODULATING, ID_SPECTRUM_MODULATED, 0, ID_APP_ABOUT,
 };
 

@@ -13,6 +13,7 @@ using K = ControlKind;
 constexpr unsigned kEditStyle = Border | TabStop | AutoHScroll;
 constexpr unsigned kPaneStyle = Disabled | Border | TabStop | AutoHScroll;
 constexpr unsigned kCaptionStyle = CentreText | Sunken | VCentreText;
+constexpr unsigned kCountStyle = DigitsOnly | CentreText | AutoHScroll | Border | TabStop;
 
 DialogTemplate AboutBox()
 {
@@ -110,7 +111,7 @@ DialogTemplate SpectrumWindow()
             .cx = 370, .cy = 231, .menuId = IDR_SPECTRUM, .toolWindowCaption = true,
             .controls = {
                 {.id = IDC_HARMONICS_COUNT, .kind = K::Edit,
-                 .x = 270, .y = 166, .cx = 74, .cy = 14, .style = DigitsOnly | CentreText | AutoHScroll | Border | TabStop},
+                 .x = 270, .y = 166, .cx = 74, .cy = 14, .style = kCountStyle},
                 {.id = IDC_HARMONICS_SPIN, .kind = K::Spin, .text = QStringLiteral("Spin1"),
                  .x = 346, .y = 166, .cx = 11, .cy = 14},
                 {.id = IDC_REFRESH, .kind = K::DefPushButton, .text = QStringLiteral("Refresh"),

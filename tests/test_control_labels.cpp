@@ -33,12 +33,14 @@ ControlTemplate Field(int x, int y, int cx = 50, int cy = 14)
 
 ControlTemplate Text(const char* text, int x, int y, int cx = 50, int cy = 14)
 {
-    return {.id = IDC_STATIC, .kind = K::Static, .text = QString::fromUtf8(text), .x = x, .y = y, .cx = cx, .cy = cy};
+    return {.id = IDC_STATIC, .kind = K::Static, .text = QString::fromUtf8(text),
+            .x = x, .y = y, .cx = cx, .cy = cy};
 }
 
 ControlTemplate Frame(const char* title, int x, int y, int cx, int cy)
 {
-    return {.id = IDC_STATIC, .kind = K::GroupBox, .text = QString::fromUtf8(title), .x = x, .y = y, .cx = cx, .cy = cy};
+    return {.id = IDC_STATIC, .kind = K::GroupBox, .text = QString::fromUtf8(title),
+            .x = x, .y = y, .cx = cx, .cy = cy};
 }
 
 DialogTemplate Dialog(std::vector<ControlTemplate> controls)
@@ -155,7 +157,8 @@ void TestControlLabels::labelByPlace_data()
     QTest::addColumn<QString>("label");
 
     QTest::newRow("text on the right") << Dialog({Field(10, 10), Text("Destra", 70, 10)}) << "Destra";
-    QTest::newRow("text on the left, one unit lower") << Dialog({Text("Sinistra", 10, 11), Field(70, 10)}) << "Sinistra";
+    QTest::newRow("text on the left, one unit lower")
+        << Dialog({Text("Sinistra", 10, 11), Field(70, 10)}) << "Sinistra";
     QTest::newRow("nearest text on the line")
         << Dialog({Text("Lontano", 10, 10, 40), Field(100, 10), Text("Vicino", 160, 10, 40)}) << "Vicino";
     QTest::newRow("the line before the caption above")
@@ -178,7 +181,8 @@ void TestControlLabels::labelByPlace_data()
         << Dialog({Frame("Esterna", 0, 0, 200, 100), Frame("", 5, 10, 100, 50), Field(10, 20)}) << "Esterna";
     QTest::newRow("buttons, icons and empty texts are no labels")
         << Dialog({Field(10, 10),
-                   {.id = 7, .kind = K::RadioButton, .text = QStringLiteral("Scelta"), .x = 70, .y = 10, .cx = 50, .cy = 14},
+                   {.id = 7, .kind = K::RadioButton, .text = QStringLiteral("Scelta"),
+                    .x = 70, .y = 10, .cx = 50, .cy = 14},
                    {.id = IDC_STATIC, .kind = K::Icon, .x = 10, .y = -20, .cx = 20, .cy = 20, .resource = 1},
                    Text("", 130, 10)})
         << "";

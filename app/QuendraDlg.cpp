@@ -2,6 +2,8 @@
 
 #include "app/AboutDlg.h"
 #include "platform/CDataExchange.h"
+#include "platform/ControlLabels.h"
+#include "platform/Ids.h"
 #include "platform/Resources.h"
 #include "res/resource.h"
 
@@ -13,7 +15,7 @@ namespace {
 const unsigned kIndicators[] = {0};
 
 const unsigned kButtons[] = {
-    1, 0, ID_SAVE_MODULATING, ID_SAVE_MODULATED, 0, ID_MOD_AMPLITUDE, ID_MOD_FREQUENCY, ID_MOD_PHASE,
+    IDOK, 0, ID_SAVE_MODULATING, ID_SAVE_MODULATED, 0, ID_MOD_AMPLITUDE, ID_MOD_FREQUENCY, ID_MOD_PHASE,
     ID_MOD_QAM, 0, ID_SPECTRUM_MODULATING, ID_SPECTRUM_MODULATED, 0, ID_APP_ABOUT,
 };
 
@@ -27,10 +29,6 @@ CQuendraDlg::CQuendraDlg(QWidget* parent) : CTBDialog(IDD_QUENDRA_DIALOG, parent
     m_sigModulated.Reset(0);
     m_sigCarrier.Reset(0);
     m_sigModulating.Reset(0);
-
-    m_scopeModulating.setAccessibleName(QStringLiteral("Segnale Modulante Vm(t)"));
-    m_scopeCarrier.setAccessibleName(QStringLiteral("Segnale Portante Vp(t)"));
-    m_scopeModulated.setAccessibleName(QStringLiteral("Segnale Modulato Vmto(t)"));
 }
 
 void CQuendraDlg::DoDataExchange(CDataExchange* pDX)
@@ -44,6 +42,10 @@ void CQuendraDlg::DoDataExchange(CDataExchange* pDX)
 bool CQuendraDlg::OnInitDialog()
 {
     CTBDialog::OnInitDialog();
+    // After the exchange has put the panes in their placeholders' places:
+    // each takes the name of the caption above it.
+    for (int pane : {IDC_SCOPE_MODULATING, IDC_SCOPE_CARRIER, IDC_SCOPE_MODULATED})
+        NameAfterLabel(*this, pane);
 
     // The about box entry of the system menu: Qt offers no system menu to
     // extend, so on these platforms the about box is reached from "&?" only.

@@ -3,6 +3,7 @@
 #include "params/PortableRandom.h"
 #include "params/RecordChecks.h"
 #include "platform/CDataExchange.h"
+#include "platform/ControlLabels.h"
 #include "platform/Ids.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
@@ -47,14 +48,7 @@ const FamilyLayout kFamilies[] = {
 
 // Screen readers name each field after the label beside it; the sequence
 // field after the group box that frames it.
-const std::pair<int, const char*> kFieldNames[] = {
-    {IDC_AMPLITUDE, "Ampiezza Portante"},
-    {IDC_FREQUENCY, "Frequenza Portante"},
-    {IDC_DEVIATION, "Deviazione di Frequenza"},
-    {IDC_PHASE_SHIFT, "Sfasamento"},
-    {IDC_SIM_TIME, "Tempo di Simulazione"},
-    {IDC_SEQUENCE, "Sequenza di Impulsi"},
-};
+const int kNamedFields[] = {IDC_AMPLITUDE, IDC_FREQUENCY, IDC_DEVIATION, IDC_PHASE_SHIFT, IDC_SIM_TIME, IDC_SEQUENCE};
 
 double OrDefault(double value, double fallback)
 {
@@ -111,8 +105,8 @@ bool CModulationDlg::OnInitDialog()
 
 void CModulationDlg::NameFieldsForScreenReaders()
 {
-    for (const auto& [id, name] : kFieldNames)
-        GetDlgItem(id)->setAccessibleName(QString::fromUtf8(name));
+    for (int id : kNamedFields)
+        NameAfterLabel(*this, id);
 }
 
 void CModulationDlg::SetUpFamily()

@@ -52,6 +52,9 @@ public:
     QWidget* GetDlgItem(int id) const;
     template <class W>
     W* GetDlgItemAs(int id) const { return qobject_cast<W*>(GetDlgItem(id)); }
+    // The control built from the template's control at `index` (template
+    // order), for controls found by their place, such as unnumbered labels.
+    QWidget* GetItemAt(std::size_t index) const { return index < m_items.size() ? m_items[index].widget : nullptr; }
     QString GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const QString& text);
     bool IsDlgButtonChecked(int id) const;

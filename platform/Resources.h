@@ -41,8 +41,8 @@ enum ControlStyle : unsigned {
 struct ControlTemplate {
     int id;
     ControlKind kind;
-    QString text;
-    int x, y, cx, cy;  // dialog units
+    QString text = {};  // none for edits, panes and untitled frames
+    int x, y, cx, cy;   // dialog units
     unsigned style = StyleNone;
     int resource = 0;  // icon id for ControlKind::Icon
 };

@@ -13,76 +13,121 @@ using K = ControlKind;
 constexpr unsigned kEditStyle = Border | TabStop | AutoHScroll;
 constexpr unsigned kPaneStyle = Disabled | Border | TabStop | AutoHScroll;
 constexpr unsigned kCaptionStyle = CentreText | Sunken | VCentreText;
+constexpr unsigned kCountStyle = DigitsOnly | CentreText | AutoHScroll | Border | TabStop;
 
 DialogTemplate AboutBox()
 {
     // Three lines under the version, 15 units apart, the licence last; the
     // height keeps the 7-unit margin under it that the version has above.
-    return {IDD_ABOUTBOX, QStringLiteral("Informazioni su Quendra..."), 227, 73, 0, false, false,
-            {
-                {IDC_STATIC, K::Icon, {}, 11, 18, 20, 20, StyleNone, IDR_MAINFRAME},
-                {IDC_STATIC, K::Static, QStringLiteral("Quendra Versione 2.0"), 43, 7, 128, 14, NoPrefix},
+    return {.id = IDD_ABOUTBOX, .caption = QStringLiteral("Informazioni su Quendra..."),
+            .cx = 227, .cy = 73,
+            .controls = {
+                {.id = IDC_STATIC, .kind = K::Icon,
+                 .x = 11, .y = 18, .cx = 20, .cy = 20, .resource = IDR_MAINFRAME},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("Quendra Versione 2.0"),
+                 .x = 43, .y = 7, .cx = 128, .cy = 14, .style = NoPrefix},
                 // One line of 128 units: the longer credit line of the splash
                 // would wrap here and lose its second line under the next one.
-                {IDC_STATIC, K::Static, QStringLiteral("Simulatore di modulazioni"), 43, 22, 128, 14},
-                {IDOK, K::DefPushButton, QStringLiteral("OK"), 188, 7, 32, 14, TabStop | Group},
-                {IDC_STATIC, K::Static, QStringLiteral("© 2026 Gli sviluppatori di Quendra"), 43, 37, 128, 14},
-                {IDC_STATIC, K::Static, QStringLiteral("Licenza GPL 3 o successiva"), 43, 52, 128, 14},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("Simulatore di modulazioni"),
+                 .x = 43, .y = 22, .cx = 128, .cy = 14},
+                {.id = IDOK, .kind = K::DefPushButton, .text = QStringLiteral("OK"),
+                 .x = 188, .y = 7, .cx = 32, .cy = 14, .style = TabStop | Group},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("© 2026 Gli sviluppatori di Quendra"),
+                 .x = 43, .y = 37, .cx = 128, .cy = 14},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("Licenza GPL 3 o successiva"),
+                 .x = 43, .y = 52, .cx = 128, .cy = 14},
             }};
 }
 
 DialogTemplate MainWindow()
 {
-    return {IDD_QUENDRA_DIALOG, QStringLiteral("Quendra"), 496, 271, IDR_MENU, true, false,
-            {
-                {IDC_BUTTON1, K::PushButton, QStringLiteral("Button1"), 4, 261, 6, 6, Hidden},
-                {IDC_SCOPE_MODULATING, K::Edit, {}, 4, 19, 488, 70, kPaneStyle},
-                {IDC_SCOPE_CARRIER, K::Edit, {}, 4, 108, 488, 70, kPaneStyle},
-                {IDC_SCOPE_MODULATED, K::Edit, {}, 4, 198, 488, 70, kPaneStyle},
-                {IDC_STATIC, K::Static, QStringLiteral("Segnale Modulante Vm(t)"), 4, 4, 488, 11, kCaptionStyle},
-                {IDC_STATIC, K::Static, QStringLiteral("Segnale Portante Vp(t)"), 4, 93, 488, 11, kCaptionStyle},
-                {IDC_STATIC, K::Static, QStringLiteral("Segnale Modulato Vmto(t)"), 4, 182, 488, 11, kCaptionStyle},
+    return {.id = IDD_QUENDRA_DIALOG, .caption = QStringLiteral("Quendra"),
+            .cx = 496, .cy = 271, .menuId = IDR_MENU, .resizable = true,
+            .controls = {
+                {.id = IDC_BUTTON1, .kind = K::PushButton, .text = QStringLiteral("Button1"),
+                 .x = 4, .y = 261, .cx = 6, .cy = 6, .style = Hidden},
+                {.id = IDC_SCOPE_MODULATING, .kind = K::Edit,
+                 .x = 4, .y = 19, .cx = 488, .cy = 70, .style = kPaneStyle},
+                {.id = IDC_SCOPE_CARRIER, .kind = K::Edit,
+                 .x = 4, .y = 108, .cx = 488, .cy = 70, .style = kPaneStyle},
+                {.id = IDC_SCOPE_MODULATED, .kind = K::Edit,
+                 .x = 4, .y = 198, .cx = 488, .cy = 70, .style = kPaneStyle},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("Segnale Modulante Vm(t)"),
+                 .x = 4, .y = 4, .cx = 488, .cy = 11, .style = kCaptionStyle},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("Segnale Portante Vp(t)"),
+                 .x = 4, .y = 93, .cx = 488, .cy = 11, .style = kCaptionStyle},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("Segnale Modulato Vmto(t)"),
+                 .x = 4, .y = 182, .cx = 488, .cy = 11, .style = kCaptionStyle},
             }};
 }
 
 DialogTemplate ModulationDialog()
 {
-    return {IDD_MODULATION, QStringLiteral("Modulazione"), 323, 148, 0, false, true,
-            {
-                {IDC_AMPLITUDE, K::Edit, {}, 12, 12, 57, 14, kEditStyle},
-                {IDC_FREQUENCY, K::Edit, {}, 12, 30, 57, 14, kEditStyle},
-                {IDC_DEVIATION, K::Edit, {}, 12, 60, 57, 14, kEditStyle},
-                {IDC_PHASE_SHIFT, K::Edit, {}, 12, 78, 57, 14, kEditStyle},
-                {IDC_SIM_TIME, K::Edit, {}, 12, 102, 57, 14, kEditStyle},
-                {IDC_SEQUENCE, K::Edit, {}, 189, 50, 121, 14, kEditStyle},
-                {IDC_AUTO_SEQUENCE, K::RadioButton, QStringLiteral("Generazione Automatica"), 190, 16, 121, 14, Group},
-                {IDC_RANDOM_SEQUENCE, K::RadioButton, QStringLiteral("Generazione Casuale"), 190, 31, 121, 14},
-                {IDC_VARIANT1, K::RadioButton, QStringLiteral("Radio1"), 190, 78, 121, 14, Group},
-                {IDC_VARIANT2, K::RadioButton, QStringLiteral("Radio2"), 190, 93, 121, 14},
-                {IDOK, K::DefPushButton, QStringLiteral("OK"), 266, 127, 50, 14, TabStop | Group},
-                {IDCANCEL, K::PushButton, QStringLiteral("Cancel"), 212, 127, 50, 14, TabStop},
-                {IDC_DEVIATION_LABEL, K::Static, QStringLiteral("Deviazione di Frequenza"), 74, 60, 99, 14, VCentreText},
-                {IDC_PHASE_SHIFT_LABEL, K::Static, QStringLiteral("Sfasamento"), 74, 78, 75, 14, VCentreText},
-                {IDC_STATIC, K::GroupBox, {}, 7, 3, 172, 47},
-                {IDC_STATIC, K::Static, QStringLiteral("Ampiezza Portante"), 74, 12, 75, 14, VCentreText},
-                {IDC_STATIC, K::Static, QStringLiteral("Frequenza Portante"), 74, 31, 75, 14, VCentreText},
-                {IDC_STATIC, K::GroupBox, {}, 7, 51, 172, 47},
-                {IDC_STATIC, K::GroupBox, QStringLiteral("Sequenza di Impulsi"), 184, 3, 132, 67},
-                {IDC_SIM_TIME_LABEL, K::Static, QStringLiteral("Tempo di Simulazione"), 74, 102, 75, 14, VCentreText},
+    return {.id = IDD_MODULATION, .caption = QStringLiteral("Modulazione"),
+            .cx = 323, .cy = 148, .toolWindowCaption = true,
+            .controls = {
+                {.id = IDC_AMPLITUDE, .kind = K::Edit,
+                 .x = 12, .y = 12, .cx = 57, .cy = 14, .style = kEditStyle},
+                {.id = IDC_FREQUENCY, .kind = K::Edit,
+                 .x = 12, .y = 30, .cx = 57, .cy = 14, .style = kEditStyle},
+                {.id = IDC_DEVIATION, .kind = K::Edit,
+                 .x = 12, .y = 60, .cx = 57, .cy = 14, .style = kEditStyle},
+                {.id = IDC_PHASE_SHIFT, .kind = K::Edit,
+                 .x = 12, .y = 78, .cx = 57, .cy = 14, .style = kEditStyle},
+                {.id = IDC_SIM_TIME, .kind = K::Edit,
+                 .x = 12, .y = 102, .cx = 57, .cy = 14, .style = kEditStyle},
+                {.id = IDC_SEQUENCE, .kind = K::Edit,
+                 .x = 189, .y = 50, .cx = 121, .cy = 14, .style = kEditStyle},
+                {.id = IDC_AUTO_SEQUENCE, .kind = K::RadioButton, .text = QStringLiteral("Generazione Automatica"),
+                 .x = 190, .y = 16, .cx = 121, .cy = 14, .style = Group},
+                {.id = IDC_RANDOM_SEQUENCE, .kind = K::RadioButton, .text = QStringLiteral("Generazione Casuale"),
+                 .x = 190, .y = 31, .cx = 121, .cy = 14},
+                {.id = IDC_VARIANT1, .kind = K::RadioButton, .text = QStringLiteral("Radio1"),
+                 .x = 190, .y = 78, .cx = 121, .cy = 14, .style = Group},
+                {.id = IDC_VARIANT2, .kind = K::RadioButton, .text = QStringLiteral("Radio2"),
+                 .x = 190, .y = 93, .cx = 121, .cy = 14},
+                {.id = IDOK, .kind = K::DefPushButton, .text = QStringLiteral("OK"),
+                 .x = 266, .y = 127, .cx = 50, .cy = 14, .style = TabStop | Group},
+                {.id = IDCANCEL, .kind = K::PushButton, .text = QStringLiteral("Cancel"),
+                 .x = 212, .y = 127, .cx = 50, .cy = 14, .style = TabStop},
+                {.id = IDC_DEVIATION_LABEL, .kind = K::Static, .text = QStringLiteral("Deviazione di Frequenza"),
+                 .x = 74, .y = 60, .cx = 99, .cy = 14, .style = VCentreText},
+                {.id = IDC_PHASE_SHIFT_LABEL, .kind = K::Static, .text = QStringLiteral("Sfasamento"),
+                 .x = 74, .y = 78, .cx = 75, .cy = 14, .style = VCentreText},
+                {.id = IDC_STATIC, .kind = K::GroupBox,
+                 .x = 7, .y = 3, .cx = 172, .cy = 47},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("Ampiezza Portante"),
+                 .x = 74, .y = 12, .cx = 75, .cy = 14, .style = VCentreText},
+                {.id = IDC_STATIC, .kind = K::Static, .text = QStringLiteral("Frequenza Portante"),
+                 .x = 74, .y = 31, .cx = 75, .cy = 14, .style = VCentreText},
+                {.id = IDC_STATIC, .kind = K::GroupBox,
+                 .x = 7, .y = 51, .cx = 172, .cy = 47},
+                {.id = IDC_STATIC, .kind = K::GroupBox, .text = QStringLiteral("Sequenza di Impulsi"),
+                 .x = 184, .y = 3, .cx = 132, .cy = 67},
+                {.id = IDC_SIM_TIME_LABEL, .kind = K::Static, .text = QStringLiteral("Tempo di Simulazione"),
+                 .x = 74, .y = 102, .cx = 75, .cy = 14, .style = VCentreText},
             }};
 }
 
 DialogTemplate SpectrumWindow()
 {
-    return {IDD_SPECTRUM, QStringLiteral("Spettro del segnale"), 370, 231, IDR_SPECTRUM, false, true,
-            {
-                {IDC_HARMONICS_COUNT, K::Edit, {}, 270, 166, 74, 14, DigitsOnly | CentreText | AutoHScroll | Border | TabStop},
-                {IDC_HARMONICS_SPIN, K::Spin, QStringLiteral("Spin1"), 346, 166, 11, 14},
-                {IDC_REFRESH, K::DefPushButton, QStringLiteral("Refresh"), 270, 185, 87, 14, TabStop},
-                {IDC_SPECTRUM_SCOPE, K::Edit, {}, 7, 7, 356, 96, Disabled | Border},
-                {IDC_HARMONICS_GRID, K::GroupBox, {}, 7, 108, 252, 97},
-                {IDC_STATIC, K::GroupBox, QStringLiteral("Numero Armoniche"), 264, 108, 99, 97},
-                {IDC_SPECTRUM_INFO, K::Static, QStringLiteral("Static"), 7, 210, 356, 14, CentreText | VCentreText | Sunken},
+    return {.id = IDD_SPECTRUM, .caption = QStringLiteral("Spettro del segnale"),
+            .cx = 370, .cy = 231, .menuId = IDR_SPECTRUM, .toolWindowCaption = true,
+            .controls = {
+                {.id = IDC_HARMONICS_COUNT, .kind = K::Edit,
+                 .x = 270, .y = 166, .cx = 74, .cy = 14, .style = kCountStyle},
+                {.id = IDC_HARMONICS_SPIN, .kind = K::Spin, .text = QStringLiteral("Spin1"),
+                 .x = 346, .y = 166, .cx = 11, .cy = 14},
+                {.id = IDC_REFRESH, .kind = K::DefPushButton, .text = QStringLiteral("Refresh"),
+                 .x = 270, .y = 185, .cx = 87, .cy = 14, .style = TabStop},
+                {.id = IDC_SPECTRUM_SCOPE, .kind = K::Edit,
+                 .x = 7, .y = 7, .cx = 356, .cy = 96, .style = Disabled | Border},
+                {.id = IDC_HARMONICS_GRID, .kind = K::GroupBox,
+                 .x = 7, .y = 108, .cx = 252, .cy = 97},
+                {.id = IDC_STATIC, .kind = K::GroupBox, .text = QStringLiteral("Numero Armoniche"),
+                 .x = 264, .y = 108, .cx = 99, .cy = 97},
+                {.id = IDC_SPECTRUM_INFO, .kind = K::Static, .text = QStringLiteral("Static"),
+                 .x = 7, .y = 210, .cx = 356, .cy = 14, .style = CentreText | VCentreText | Sunken},
             }};
 }
 

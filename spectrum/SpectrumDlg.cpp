@@ -4,6 +4,7 @@
 #include "files/SignalSave.h"
 #include "params/ModParams.h"
 #include "platform/CDataExchange.h"
+#include "platform/ControlLabels.h"
 #include "platform/CPrintDialog.h"
 #include "platform/CSpinButton.h"
 #include "platform/CWinApp.h"
@@ -19,6 +20,11 @@
 namespace {
 
 const unsigned kButtons[] = {IDOK, 0, ID_SPECTRUM_PRINT, ID_PRINT_SETUP};
+
+// No text of the window names the plot and the table, so their names for
+// screen readers are our own.
+constexpr char kPlotName[] = "Grafico delle armoniche";
+constexpr char kTableName[] = "Tabella delle armoniche";
 
 const CommandEntry<CSpectrumDlg> kCommands[] = {
     {.id = IDC_REFRESH, .handler = &CSpectrumDlg::OnRefresh},
@@ -68,8 +74,8 @@ CSpectrumDlg::CSpectrumDlg(const QString& title, ModParams* params, CSignal* sig
     m_pSignal = signal;
     m_strFileName = QString();
 
-    m_scope.setAccessibleName(QStringLiteral("Grafico delle armoniche"));
-    m_grid.setAccessibleName(QStringLiteral("Tabella delle armoniche"));
+    m_scope.setAccessibleName(QString::fromUtf8(kPlotName));
+    m_grid.setAccessibleName(QString::fromUtf8(kTableName));
 }
 
 void CSpectrumDlg::Serialize(CArchive& ar)
@@ -113,8 +119,7 @@ bool CSpectrumDlg::OnInitDialog()
 
 void CSpectrumDlg::ConnectSpin()
 {
-    if (QWidget* count = GetDlgItem(IDC_HARMONICS_COUNT))
-        count->setAccessibleName(QStringLiteral("Numero Armoniche"));
+    NameAfterLabel(*this, IDC_HARMONICS_COUNT);  // the title of the group box around it
     if (auto* spin = GetDlgItemAs<CSpinButton>(IDC_HARMONICS_SPIN))
         connect(spin, &CSpinButton::deltaPos, this, &CSpectrumDlg::OnDeltaposHarmonicsSpin);
 }

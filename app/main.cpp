@@ -1,11 +1,12 @@
 // Quendra: a teaching simulator of digital modulations.
 
 #include "app/QuendraApp.h"
+#include "platform/Resources.h"
 #include "res/InstallResources.h"
 #include "res/Version.h"
+#include "res/resource.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -18,7 +19,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quendra"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quendra"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProductVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/images/icon_48.png")));
 
     // The standard dialogs speak Italian ("Salva", "Annulla", "Sì").
     QTranslator qtItalian;
@@ -27,6 +27,8 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&qtItalian);
 
     InstallResources();
+    // Windows without a parent of their own show the main window's icon.
+    QApplication::setWindowIcon(Resources::LoadIcon(IDR_MAINFRAME));
     CQuendraApp app;
     app.InitInstance();
     return 0;

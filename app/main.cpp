@@ -2,11 +2,12 @@
 
 #include "app/CommandLine.h"
 #include "app/QuendraApp.h"
+#include "platform/Resources.h"
 #include "res/InstallResources.h"
 #include "res/Version.h"
+#include "res/resource.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,7 +32,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quendra"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quendra"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProductVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/images/icon_48.png")));
 
     // The standard dialogs speak Italian ("Salva", "Annulla", "Sì").
     QTranslator qtItalian;
@@ -40,6 +40,8 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&qtItalian);
 
     InstallResources();
+    // Windows without a parent of their own show the main window's icon.
+    QApplication::setWindowIcon(Resources::LoadIcon(IDR_MAINFRAME));
     CQuendraApp app;
     app.InitInstance();
     return 0;

@@ -1,7 +1,7 @@
 // Start-up to the first painted main window, and the peak memory then, of
 // the program beside a minimal Qt dialog with menu bar, toolbar and status
-// bar. Each iteration starts a fresh process and times it from just before
-// the start to the end of its first paint (FirstPaintProbe.cpp reports it).
+// bar. Each start is a fresh process, timed from just before the start to
+// the end of its first paint (FirstPaintProbe.cpp reports it).
 //
 // The program's child is the program's own main() (app/main.cpp) with the
 // probe linked in, splash and all; the time the splash stays on screen, its
@@ -9,10 +9,18 @@
 // run on the offscreen platform unless QT_QPA_PLATFORM names another (for
 // instance xcb, with DISPLAY set to an Xvfb server).
 //
-// Counters, medians over the iterations: quendra_ms and minimal_ms, the
-// start-up times; ratio, of the program's to the dialog's within each
-// iteration; splash_ms, the display time taken off; quendra_rss_kb,
-// minimal_rss_kb and rss_ratio, the same for the peak memory.
+// The two programs take turns, start by start, in the order program, dialog,
+// dialog, program, ..., so that neither is always the one started right
+// after the other, and both see the same spells of load of a shared host.
+// --starts=N sets the number of starts of each (41 unless given);
+// --program=PATH starts another build of the program's child in place of
+// this build's, to set two versions side by side.
+//
+// Counters: quendra_ms and minimal_ms, the median start-up times; ratio,
+// the ratio of those two medians; quendra_q1_ms, quendra_q3_ms and the same
+// for minimal, their quartiles, to show the spread; splash_ms, the median
+// display time taken off; quendra_rss_kb, minimal_rss_kb and rss_ratio, the
+// same for the peak memory.
 
 #include <benchmark/benchmark.h>
 
@@ -26,11 +34,18 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
 
 namespace {
+
+struct Options {
+    int starts = 41;
+    std::string program = QUENDRA_CHILD;
+};
+Options g_options;
 
 struct Report {
     long long paintedNs = 0;
@@ -79,11 +94,17 @@ Report RunChild(const char* path)
     return report;
 }
 
-double Median(std::vector<double> values)
+// The value below which a fraction `q` of the values lie (nearest rank).
+double Quantile(std::vector<double> values, double q)
 {
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    const auto at = values.begin() + std::ptrdiff_t(q * double(values.size() - 1) + 0.5);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+double Median(const std::vector<double>& values)
+{
+    return Quantile(values, 0.5);
 }
 
 // One start of `path`: the time to its first painted window without the
@@ -102,37 +123,77 @@ StartFigures StartOnce(const char* path)
             double(report.maxRssKb)};
 }
 
-// Each iteration starts the program and then the minimal dialog, so that
-// both see the same machine; the medians and the median ratios resist the
-// other loads of a shared host. Time is the program's.
+struct Starts {
+    std::vector<double> milliseconds, splashMilliseconds, maxRssKb;
+
+    void Add(const StartFigures& start)
+    {
+        milliseconds.push_back(start.milliseconds);
+        splashMilliseconds.push_back(start.splashMilliseconds);
+        maxRssKb.push_back(start.maxRssKb);
+    }
+};
+
+// One iteration is one start of each program, in alternating order. The
+// iteration's time is the program's.
 void StartUp(benchmark::State& state)
 {
-    std::vector<double> quendra, minimal, ratio, splash, quendraRss, minimalRss, rssRatio;
+    Starts quendra, minimal;
+    bool programFirst = true;
     for (auto _ : state) {
         StartFigures program {}, peer {};
         try {
-            program = StartOnce(QUENDRA_CHILD);
-            peer = StartOnce(MINIMAL_DIALOG_CHILD);
+            if (programFirst) {
+                program = StartOnce(g_options.program.c_str());
+                peer = StartOnce(MINIMAL_DIALOG_CHILD);
+            } else {
+                peer = StartOnce(MINIMAL_DIALOG_CHILD);
+                program = StartOnce(g_options.program.c_str());
+            }
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
+        programFirst = !programFirst;
         state.SetIterationTime(program.milliseconds * 1e-3);
-        quendra.push_back(program.milliseconds);
-        minimal.push_back(peer.milliseconds);
-        ratio.push_back(program.milliseconds / peer.milliseconds);
-        splash.push_back(program.splashMilliseconds);
-        quendraRss.push_back(program.maxRssKb);
-        minimalRss.push_back(peer.maxRssKb);
-        rssRatio.push_back(program.maxRssKb / peer.maxRssKb);
+        quendra.Add(program);
+        minimal.Add(peer);
     }
-    state.counters["quendra_ms"] = Median(quendra);
-    state.counters["minimal_ms"] = Median(minimal);
-    state.counters["ratio"] = Median(ratio);
-    state.counters["splash_ms"] = Median(splash);
-    state.counters["quendra_rss_kb"] = Median(quendraRss);
-    state.counters["minimal_rss_kb"] = Median(minimalRss);
-    state.counters["rss_ratio"] = Median(rssRatio);
+    const double quendraMs = Median(quendra.milliseconds);
+    const double minimalMs = Median(minimal.milliseconds);
+    state.counters["quendra_ms"] = quendraMs;
+    state.counters["minimal_ms"] = minimalMs;
+    state.counters["ratio"] = quendraMs / minimalMs;
+    state.counters["quendra_q1_ms"] = Quantile(quendra.milliseconds, 0.25);
+    state.counters["quendra_q3_ms"] = Quantile(quendra.milliseconds, 0.75);
+    state.counters["minimal_q1_ms"] = Quantile(minimal.milliseconds, 0.25);
+    state.counters["minimal_q3_ms"] = Quantile(minimal.milliseconds, 0.75);
+    state.counters["splash_ms"] = Median(quendra.splashMilliseconds);
+    const double quendraRss = Median(quendra.maxRssKb);
+    const double minimalRss = Median(minimal.maxRssKb);
+    state.counters["quendra_rss_kb"] = quendraRss;
+    state.counters["minimal_rss_kb"] = minimalRss;
+    state.counters["rss_ratio"] = quendraRss / minimalRss;
+}
+
+// Takes this benchmark's own options out of the arguments, leaving Google
+// Benchmark's; false when one is malformed.
+bool TakeOptions(int& argc, char** argv)
+{
+    constexpr std::string_view starts = "--starts=";
+    constexpr std::string_view program = "--program=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(starts))
+            g_options.starts = std::atoi(argv[i] + starts.size());
+        else if (argument.starts_with(program))
+            g_options.program = argument.substr(program.size());
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return g_options.starts > 0 && !g_options.program.empty();
 }
 
 } // namespace
@@ -141,8 +202,12 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_LOGGING_RULES", "qt.qpa.*=false", 0);
-    // Fifteen pairs: the program's splash makes each pair last about 1.6 s.
-    benchmark::RegisterBenchmark("StartUp", StartUp)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+    // The program's splash makes each pair of starts last about 1.7 s.
+    if (!TakeOptions(argc, argv)) {
+        std::fprintf(stderr, "bench_startup: --starts takes a positive number, --program a path\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("StartUp", StartUp)->UseManualTime()->Iterations(g_options.starts)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

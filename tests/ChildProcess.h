@@ -8,6 +8,17 @@
 // as one JSON object on its standard output (PrintReport). A child-process
 // modifier runs in the child between fork and exec: it may only make
 // async-signal-safe calls (setrlimit, signal, unshare, mount, open, write).
+//
+// Qt runs such a modifier on Unix only, and the limits are POSIX calls: on
+// other systems the header defines QUENDRA_CHILD_FAULTS as 0 and nothing
+// else, and the tests that need it skip.
+
+#include <QtGlobal>
+
+#if !defined(Q_OS_UNIX)
+#define QUENDRA_CHILD_FAULTS 0
+#else
+#define QUENDRA_CHILD_FAULTS 1
 
 #include <QCoreApplication>
 #include <QFile>
@@ -94,3 +105,5 @@ inline std::function<void()> FileSizeLimit(rlim_t bytes)
         ::signal(SIGXFSZ, SIG_IGN);
     };
 }
+
+#endif  // Q_OS_UNIX

@@ -3,6 +3,7 @@
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
+#include "app/AboutDlg.h"
 #include "app/QuendraApp.h"
 #include "app/QuendraDlg.h"
 #include "brevant/CSpalshDlg.h"
@@ -23,6 +24,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -31,6 +34,7 @@ private slots:
     void splashClosesByItself();
     void splashClosesOnKey();
     void startUpState();
+    void windowIconHoldsTheWindowManagerSizes();
     void toolbarLayout();
     void viewTogglesHideAndShowBars();
     void statusBarShowsPrompts();
@@ -107,6 +111,33 @@ void TestApp::startUpState()
     for (unsigned id : {unsigned(IDOK), ID_APP_ABOUT, ID_REFRESH, ID_PRINT_SETUP})
         QVERIFY2(ActionOf(window, id)->isEnabled(), qPrintable(QString::number(id)));
     QVERIFY(host.unexpected.isEmpty());
+}
+
+// Title bar, task bar and window switcher ask for 16 to 64 pixels; larger
+// sizes would only travel to the display server with every window shown.
+// The dialogs opened from the main window show the same icon.
+void TestApp::windowIconHoldsTheWindowManagerSizes()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    CAboutDlg about(&window);
+    about.InitModal();
+    const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+    for (const QWidget* shown : {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(&about)}) {
+        const QIcon icon = shown->windowIcon();
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, expected);
+        for (QSize size : expected)
+            QCOMPARE(icon.pixmap(size, 1.0).size(), size);
+    }
+    QCOMPARE(window.OnQueryDragIcon().cacheKey(), window.windowIcon().cacheKey());
+
+    // The about box's picture of the icon.
+    const QList<QLabel*> labels = about.Client()->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return !label->pixmap().isNull() && label->pixmap().width() >= 32;
+    }));
 }
 
 void TestApp::toolbarLayout()

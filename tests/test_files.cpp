@@ -26,14 +26,11 @@
 
 #include <bit>
 #include <cmath>
-#include <csignal>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -92,7 +89,7 @@ QStringList Entries(const QString& folder)
 // what it saw as JSON.
 
 constexpr const char* kChildOption = "--save-under-file-size-limit";
-constexpr rlim_t kChildFileSizeLimit = 4096;
+constexpr int kChildFileSizeLimit = 4096;
 
 QJsonObject Snapshot(const CQuendraDlg& window, const ScriptedDialogHost& host)
 {
@@ -699,6 +696,9 @@ void TestFiles::folderThatCannotBeWritten()
 
 void TestFiles::writeErrorLeavesTheOldFile()
 {
+#if !QUENDRA_CHILD_FAULTS
+    QSKIP("no file-size limit for a child process on this system");
+#else
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("prova.sig"));
     const QByteArray old = "{\"il file\": \"di prima\"}\n";
@@ -741,6 +741,7 @@ void TestFiles::writeErrorLeavesTheOldFile()
     // The old file is intact and nothing was left beside it.
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("prova.sig")});
+#endif
 }
 
 void TestFiles::closingQuestions_data()

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Regenerates every PNG in res/images/ from its source. The build does not run
-# this script: it uses the committed PNGs. Run it after editing a source, look
-# at the results, and commit sources and PNGs together.
+# Regenerates every picture in res/images/ from its source. The build does not
+# run this script: it uses the committed pictures. Run it after editing a
+# source, look at the results, and commit sources and pictures together.
 #
 #   res/tools/make_images.sh            (from anywhere; writes into res/images/)
 #
@@ -16,14 +16,15 @@
 #   ../images/icon_small.svg              icon_32.png
 #   ../images/icon.svg                    icon_48.png, icon_64.png, icon_128.png,
 #                                         icon_256.png
-#   ../images/splash.svg                  splash.png 380 x 320
+#   ../images/splash.svg                  splash.bmp 380 x 320, 24-bit, uncompressed
+#     (png_to_bmp.py)                       (drawn as a PNG, then converted)
 # wave_paths.py is not run here: it prints the trace path data pasted into the
 # SVG files, for when a waveform has to be redrawn.
 #
 # Needs: python3 (standard library only), rsvg-convert (Debian: librsvg2-bin)
 # and the DejaVu fonts for the splash text (Debian: fonts-dejavu-core). The
-# PNGs are written with no time stamps, so rerunning with the same tools gives
-# the same files.
+# images are written with no time stamps, so rerunning with the same tools
+# gives the same files.
 set -eu
 
 tools=$(cd "$(dirname "$0")" && pwd)
@@ -36,7 +37,7 @@ for tool in python3 rsvg-convert; do
     fi
 done
 if command -v fc-list >/dev/null 2>&1 && ! fc-list | grep -q "DejaVu Sans"; then
-    echo "make_images.sh: the DejaVu Sans font is missing; splash.png would use another font" >&2
+    echo "make_images.sh: the DejaVu Sans font is missing; the splash would use another font" >&2
     exit 1
 fi
 
@@ -48,6 +49,9 @@ rsvg-convert -w 32 -h 32 "$images/icon_small.svg" -o "$images/icon_32.png"
 for size in 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" "$images/icon.svg" -o "$images/icon_$size.png"
 done
-rsvg-convert -w 380 -h 320 "$images/splash.svg" -o "$images/splash.png"
+splash_png=$(mktemp)
+trap 'rm -f "$splash_png"' EXIT
+rsvg-convert -w 380 -h 320 "$images/splash.svg" -o "$splash_png"
+python3 "$tools/png_to_bmp.py" "$splash_png" "$images/splash.bmp"
 
 echo "make_images.sh: images written to $images"

@@ -409,7 +409,7 @@ void CDialog::ExecuteCommand(unsigned id)
 void CDialog::UpdateAllCommandUI()
 {
     for (QAction* action : m_commandActions) {
-        CCmdUI ui(action->data().toUInt(), action);
+        CCmdUI ui(action->data().toUInt(), *action);
         UpdateCommandUI(ui);
     }
 }

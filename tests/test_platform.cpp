@@ -298,10 +298,9 @@ void TestPlatform::fileReplacedOnlyOnClose()
     }
     {
         CFile file;
-        QVERIFY(file.Open(path, CFile::modeCreate | CFile::modeWrite));
-        CArchive archive(&file, CArchive::store);
-        archive << QByteArrayView("new");
-        archive.Close();
+        QVERIFY(file.Open(path));
+        CArchive archive(&file);
+        archive.Write("new");
         QCOMPARE(ReadAll(path), QByteArray("old content"));  // not yet committed
         // Destroyed without Close(): as if the save had failed midway.
     }
@@ -309,10 +308,10 @@ void TestPlatform::fileReplacedOnlyOnClose()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.sig")});
 
     CFile file;
-    QVERIFY(file.Open(path, CFile::modeCreate | CFile::modeWrite));
-    CArchive archive(&file, CArchive::store, 4);  // smaller than the data: flushes through
-    archive << QByteArrayView("new content");
-    archive.Close();
+    QVERIFY(file.Open(path));
+    CArchive archive(&file);
+    archive.Write("new ");
+    archive.Write("content");
     file.Close();
     QCOMPARE(ReadAll(path), QByteArray("new content"));
 }
@@ -330,10 +329,9 @@ void TestPlatform::fileThatCannotBeOpened()
     QFETCH(QString, relativePath);
     QTemporaryDir dir;
     CFile file;
-    CFileException error;
-    QVERIFY(!file.Open(dir.filePath(relativePath), CFile::modeCreate | CFile::modeWrite, &error));
-    QVERIFY(!error.ReportText().isEmpty());
-    QVERIFY(!file.IsOpen());
+    QVERIFY(!file.Open(dir.filePath(relativePath)));
+    // Nothing was created, not even the temporary file of the new content.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(TestPlatform)

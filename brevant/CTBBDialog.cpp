@@ -20,10 +20,9 @@ int CTBBDialog::Set(const unsigned* buttons, int buttonCount, int bitmapId)
     return 1;
 }
 
-void CTBBDialog::OnCreateBars()
+void CTBBDialog::OnCreateBars(int menuId)
 {
-    const DialogTemplate* tmpl = Resources::FindDialog(TemplateId());
-    m_bars.Create(*this, tmpl ? tmpl->menuId : 0, false);
+    m_bars.Create(*this, menuId, false);
 }
 
 bool CTBBDialog::OnInitDialog()

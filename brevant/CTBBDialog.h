@@ -22,7 +22,7 @@ public:
     const DialogBars& Bars() const { return m_bars; }
 
 protected:
-    void OnCreateBars() override;
+    void OnCreateBars(int menuId) override;
 
 private:
     DialogBars m_bars;

@@ -25,10 +25,9 @@ int CTBDialog::Set(const unsigned* indicators, int indicatorCount, const unsigne
     return 1;
 }
 
-void CTBDialog::OnCreateBars()
+void CTBDialog::OnCreateBars(int menuId)
 {
-    const DialogTemplate* tmpl = Resources::FindDialog(TemplateId());
-    m_bars.Create(*this, tmpl ? tmpl->menuId : 0, true);
+    m_bars.Create(*this, menuId, true);
 }
 
 bool CTBDialog::OnInitDialog()

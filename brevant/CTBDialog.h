@@ -29,7 +29,7 @@ public:
     const DialogBars& Bars() const { return m_bars; }
 
 protected:
-    void OnCreateBars() override;
+    void OnCreateBars(int menuId) override;
     bool event(QEvent* event) override;
 
 private:

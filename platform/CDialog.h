@@ -46,6 +46,7 @@ public:
     void Create();
     // The area that holds the template's controls, below any bars.
     QWidget* Client() const { return m_client; }
+    int TemplateId() const { return m_templateId; }
 
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange* pDX);

@@ -16,9 +16,7 @@ bool CQuendraApp::InitInstance()
     }
 
     CQuendraDlg dialog(nullptr);
-    m_pMainWnd = &dialog;
     dialog.DoModal();
-    m_pMainWnd = nullptr;
 
     // The program ends here, without a message loop of its own.
     return false;

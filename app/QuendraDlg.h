@@ -38,7 +38,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnSysCommand(unsigned id, long param);
-    void OnPaint() override;
+    void OnPaint();
     QIcon OnQueryDragIcon() const { return m_hIcon; }
 
     // Commands (app/).

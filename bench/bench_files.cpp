@@ -52,11 +52,10 @@ CSignal MakeSignal(unsigned samples)
 bool SaveThroughArchive(const CSignal& signal, const QString& path)
 {
     CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
+    if (!file.Open(path))
         return false;
-    CArchive ar(&file, CArchive::store, 4096);
+    CArchive ar(&file);
     signal.Serialize(ar);
-    ar.Close();
     file.Close();
     return true;
 }

@@ -1,29 +1,18 @@
 #pragma once
-// A dialog with a menu bar and a toolbar, without a status bar: the base of
-// the spectrum window. The toolbar's View command keeps its check mark.
+// The spectrum window's base: a dialog with a menu bar and a toolbar,
+// without a status bar (CBarsDialog.h).
 
-#include "brevant/DialogBars.h"
-#include "platform/CDialog.h"
+#include "brevant/CBarsDialog.h"
 
-class CTBBDialog : public CDialog {
+class CTBBDialog : public CBarsDialog {
     Q_OBJECT
 public:
-    CTBBDialog(int templateId, QWidget* parent = nullptr);
+    CTBBDialog(int templateId, QWidget* parent = nullptr) : CBarsDialog(templateId, parent) {}
 
-    int Set(const unsigned* buttons, int buttonCount, int bitmapId);
-
-    bool OnInitDialog() override;
-
-    void OnViewToolbar();
-    void OnUpdateViewToolbar(CCmdUI* ui);
-
-    bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override;
-
-    const DialogBars& Bars() const { return m_bars; }
-
-protected:
-    void OnCreateBars() override;
-
-private:
-    DialogBars m_bars;
+    // The toolbar buttons (0 a separator) and the picture strip of their
+    // images. Call it in the constructor.
+    void Set(const unsigned* buttons, int buttonCount, int bitmapId)
+    {
+        SetBars({}, {buttons, std::size_t(buttonCount)}, bitmapId);
+    }
 };

@@ -1,12 +1,11 @@
 #include "brevant/DialogBars.h"
 
-#include "platform/CCmdUI.h"
 #include "platform/CDialog.h"
 #include "platform/Resources.h"
 
 #include <QAction>
-#include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -14,35 +13,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-void DialogBars::SetButtons(const unsigned* buttons, int count, int bitmapId)
-{
-    m_buttons.assign(buttons, buttons + count);
-    m_bitmapId = bitmapId;
-}
+namespace {
 
-void DialogBars::SetIndicators(const unsigned* indicators, int count)
-{
-    m_indicators.assign(indicators, indicators + count);
-}
+constexpr QSize kButtonImageSize{16, 15};
 
-void DialogBars::ToggleBar(QWidget* bar)
-{
-    if (bar)
-        bar->setVisible(bar->isHidden());
-}
-
-void DialogBars::UpdateBarUI(const QWidget* bar, CCmdUI* ui)
-{
-    ui->Enable(bar != nullptr);
-    ui->SetCheck(bar && !bar->isHidden());
-}
-
-QString DialogBars::IdleMessage()
-{
-    return QStringLiteral("Pronto");
-}
-
-QIcon DialogBars::StripImage(int bitmapId, int index)
+// Image `index` of strip `bitmapId`, with its double-density version when
+// the strip has one ("name@2x.png" beside "name.png").
+QIcon StripImage(int bitmapId, int index)
 {
     QIcon icon;
     const QString path = Resources::PixmapPath(bitmapId);
@@ -58,6 +35,25 @@ QIcon DialogBars::StripImage(int bitmapId, int index)
         icon.addPixmap(image);
     }
     return icon;
+}
+
+QVBoxLayout* FrameOf(CDialog& dialog)
+{
+    return static_cast<QVBoxLayout*>(dialog.layout());
+}
+
+}  // namespace
+
+void DialogBars::Set(std::span<const unsigned> indicators, std::span<const unsigned> buttons, int bitmapId)
+{
+    m_indicators.assign(indicators.begin(), indicators.end());
+    m_buttons.assign(buttons.begin(), buttons.end());
+    m_bitmapId = bitmapId;
+}
+
+QString DialogBars::IdleMessage()
+{
+    return QStringLiteral("Pronto");
 }
 
 QAction* DialogBars::ActionFor(unsigned id) const
@@ -98,48 +94,66 @@ void DialogBars::AddMenuItems(CDialog& dialog, QMenu* menu, const std::vector<Me
     }
 }
 
-void DialogBars::Create(CDialog& dialog, int menuId, bool withStatusBar)
+void DialogBars::Create(CDialog& dialog, int menuId)
 {
-    if (const MenuTemplate* menu = Resources::FindMenu(menuId)) {
-        m_menuBar = new QMenuBar(&dialog);
-        m_menuBar->setAccessibleName(QStringLiteral("Barra dei menu"));
-        for (const MenuItemTemplate& popup : menu->popups) {
-            QMenu* top = m_menuBar->addMenu(popup.text);
-            QObject::connect(top, &QMenu::aboutToShow, &dialog, &CDialog::UpdateAllCommandUI);
-            AddMenuItems(dialog, top, popup.children);
+    CreateMenuBar(dialog, menuId);
+    if (!m_buttons.empty())
+        CreateToolBar(dialog);
+    if (!m_indicators.empty())
+        CreateStatusBar(dialog);
+}
+
+void DialogBars::CreateMenuBar(CDialog& dialog, int menuId)
+{
+    const MenuTemplate* menu = Resources::FindMenu(menuId);
+    if (!menu)
+        return;
+    m_menuBar = new QMenuBar(&dialog);
+    m_menuBar->setAccessibleName(QStringLiteral("Barra dei menu"));
+    for (const MenuItemTemplate& popup : menu->popups) {
+        QMenu* top = m_menuBar->addMenu(popup.text);
+        QObject::connect(top, &QMenu::aboutToShow, &dialog, &CDialog::UpdateAllCommandUI);
+        AddMenuItems(dialog, top, popup.children);
+    }
+    FrameOf(dialog)->setMenuBar(m_menuBar);
+}
+
+void DialogBars::CreateToolBar(CDialog& dialog)
+{
+    m_toolBar = new QToolBar(&dialog);
+    m_toolBar->setAccessibleName(QStringLiteral("Barra degli strumenti"));
+    m_toolBar->setIconSize(kButtonImageSize);
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    int image = 0;
+    for (unsigned id : m_buttons) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+            continue;
         }
-        dialog.layout()->setMenuBar(m_menuBar);
+        const QString tip = PromptTipText(Resources::LoadString(id));
+        QAction* action = Action(dialog, id, tip);
+        action->setIcon(StripImage(m_bitmapId, image++));
+        m_toolBar->addAction(action);
+        // Named after its tip, not after the menu item it shares its
+        // action with: "Segnale Modulante" would name a save button and a
+        // spectrum button alike.
+        if (QWidget* button = m_toolBar->widgetForAction(action); button && !tip.isEmpty())
+            button->setAccessibleName(tip);
     }
-    if (!m_buttons.empty()) {
-        m_toolBar = new QToolBar(&dialog);
-        m_toolBar->setAccessibleName(QStringLiteral("Barra degli strumenti"));
-        m_toolBar->setIconSize(kButtonImageSize);
-        m_toolBar->setMovable(false);
-        m_toolBar->setFloatable(false);
-        m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-        int image = 0;
-        for (unsigned id : m_buttons) {
-            if (id == 0) {
-                m_toolBar->addSeparator();
-                continue;
-            }
-            const QString tip = PromptTipText(Resources::LoadString(id));
-            QAction* action = Action(dialog, id, tip);
-            action->setIcon(StripImage(m_bitmapId, image++));
-            m_toolBar->addAction(action);
-            // Named after its tip, not after the menu item it shares its
-            // action with: "Segnale Modulante" would name a save button and a
-            // spectrum button alike.
-            if (QWidget* button = m_toolBar->widgetForAction(action); button && !tip.isEmpty())
-                button->setAccessibleName(tip);
-        }
-        static_cast<QVBoxLayout*>(dialog.layout())->insertWidget(0, m_toolBar);
+    FrameOf(dialog)->insertWidget(0, m_toolBar);
+}
+
+void DialogBars::CreateStatusBar(CDialog& dialog)
+{
+    m_statusBar = new QStatusBar(&dialog);
+    m_statusBar->setAccessibleName(QStringLiteral("Barra di stato"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->showMessage(IdleMessage());
+    for (unsigned id : m_indicators) {
+        if (id != 0)
+            m_statusBar->addPermanentWidget(new QLabel(Resources::LoadString(id), m_statusBar));
     }
-    if (withStatusBar) {
-        m_statusBar = new QStatusBar(&dialog);
-        m_statusBar->setAccessibleName(QStringLiteral("Barra di stato"));
-        m_statusBar->setSizeGripEnabled(false);
-        m_statusBar->showMessage(IdleMessage());
-        dialog.layout()->addWidget(m_statusBar);
-    }
+    FrameOf(dialog)->addWidget(m_statusBar);
 }

@@ -38,15 +38,14 @@ bool SaveSignal(QString& fileName, const SerializeFunction& serialize, QWidget* 
         return SaveSignalAs(fileName, serialize, parent);
 
     CFile file;
-    if (!file.Open(fileName, CFile::modeCreate | CFile::modeWrite)) {
+    if (!file.Open(fileName)) {
         AfxMessageBox(IDS_SAVE_FAILED, MB_OK | MB_ICONSTOP);
         return false;
     }
     // A CFileException from here on leaves with the file uncommitted: the
     // CFile destructor drops the new content and the old file stays.
-    CArchive ar(&file, CArchive::store, 4096);
+    CArchive ar(&file);
     serialize(ar);
-    ar.Close();
     file.Close();
     return true;
 }
@@ -54,8 +53,7 @@ bool SaveSignal(QString& fileName, const SerializeFunction& serialize, QWidget* 
 bool SaveSignalAs(QString& fileName, const SerializeFunction& serialize, QWidget* parent)
 {
     const QString initialName = fileName.isEmpty() ? QStringLiteral("SenzaNome") : fileName;
-    CFileDialog dialog(false, QString(), initialName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
-                       Resources::LoadString(IDS_SIGNAL_FILTER) + AllFilesFilter(), parent);
+    CFileDialog dialog(initialName, Resources::LoadString(IDS_SIGNAL_FILTER) + AllFilesFilter(), parent);
     if (dialog.DoModal() != IDOK)
         return false;
     QString chosen = dialog.GetPathName();

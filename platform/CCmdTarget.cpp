@@ -5,9 +5,8 @@ bool CCmdTarget::OnCmdMsg(unsigned, CmdRequest, CCmdUI*)
     return false;
 }
 
-bool CCmdTarget::UpdateCommandUI(CCmdUI& ui)
+void CCmdTarget::UpdateCommandUI(CCmdUI& ui)
 {
     if (!OnCmdMsg(ui.m_nID, CmdRequest::Update, &ui))
         ui.Enable(OnCmdMsg(ui.m_nID, CmdRequest::HasHandler, nullptr));
-    return ui.m_bEnabled;
 }

@@ -40,8 +40,8 @@ public:
     // True when this target (or its bases) answered the request.
     virtual bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui);
 
-    // Updates `ui` as the rule above says. Returns whether it is enabled.
-    bool UpdateCommandUI(CCmdUI& ui);
+    // Updates `ui` as the rule above says.
+    void UpdateCommandUI(CCmdUI& ui);
 
 protected:
     template <class T>

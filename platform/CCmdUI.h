@@ -6,15 +6,13 @@ class QAction;
 
 class CCmdUI {
 public:
-    explicit CCmdUI(unsigned id, QAction* action = nullptr) : m_nID(id), m_pAction(action) {}
+    CCmdUI(unsigned id, QAction& action) : m_nID(id), m_action(action) {}
 
     void Enable(bool enabled = true);
     void SetCheck(int check = 1);
 
-    unsigned m_nID;
-    bool m_bEnabled = false;
-    bool m_bChecked = false;
+    const unsigned m_nID;
 
 private:
-    QAction* m_pAction;
+    QAction& m_action;
 };

@@ -5,28 +5,17 @@
 #include "platform/MessageBox.h"
 #include "platform/NumberText.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
-QString TextOf(QWidget* widget)
+// A member's text shown in its field, from the start of the text: a long
+// number shows its leading digits, not its last ones.
+void ShowText(CDataExchange* pDX, int id, const QString& text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    return widget ? widget->windowTitle() : QString();
-}
-
-void SetTextOf(QWidget* widget, const QString& text)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(text);
+    pDX->m_pDlgWnd->SetDlgItemText(id, text);
+    if (auto* edit = pDX->m_pDlgWnd->GetDlgItemAs<QLineEdit>(id))
         edit->setCursorPosition(0);
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-    }
 }
 
 }  // namespace
@@ -57,23 +46,21 @@ void DDX_Text(CDataExchange* pDX, int id, QString& value)
 {
     if (pDX->Failed())
         return;
-    QWidget* widget = pDX->m_pDlgWnd->GetDlgItem(id);
     if (pDX->m_bSaveAndValidate)
-        value = TextOf(widget);
+        value = pDX->m_pDlgWnd->GetDlgItemText(id);
     else
-        SetTextOf(widget, value);
+        ShowText(pDX, id, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value)
 {
     if (pDX->Failed())
         return;
-    QWidget* widget = pDX->m_pDlgWnd->GetDlgItem(id);
     if (!pDX->m_bSaveAndValidate) {
-        SetTextOf(widget, FormatDouble(value));
+        ShowText(pDX, id, FormatDouble(value));
         return;
     }
-    if (const auto number = ParseDouble(TextOf(widget)))
+    if (const auto number = ParseDouble(pDX->m_pDlgWnd->GetDlgItemText(id)))
         value = *number;
     else
         pDX->Fail(id, NotANumberMessage());
@@ -83,12 +70,11 @@ void DDX_Text(CDataExchange* pDX, int id, unsigned& value)
 {
     if (pDX->Failed())
         return;
-    QWidget* widget = pDX->m_pDlgWnd->GetDlgItem(id);
     if (!pDX->m_bSaveAndValidate) {
-        SetTextOf(widget, QString::number(value));
+        ShowText(pDX, id, QString::number(value));
         return;
     }
-    if (const auto number = ParseUnsigned(TextOf(widget)))
+    if (const auto number = ParseUnsigned(pDX->m_pDlgWnd->GetDlgItemText(id)))
         value = *number;
     else
         pDX->Fail(id, NotAnUnsignedMessage());

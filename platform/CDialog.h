@@ -2,15 +2,19 @@
 // A modal dialog bound to a dialog template of the resource tables.
 //
 // DoModal builds the controls from the template (placed in dialog units of
-// the dialog font), calls OnInitDialog, and runs the dialog through the
-// dialog host. Enter runs the command of the focused push button or of the
-// default button, else IDOK; Escape and the close box run IDCANCEL; F1 runs
-// ID_HELP. Tab walks the template's tab stops and groups of radio buttons
-// in template order (RadioGroups.h); the field before a spin takes its Up
-// and Down keys (CSpinButton.h); buttons show a focus frame (FocusFrame.h).
-// Commands of buttons, radio buttons, menus and toolbars all go through
-// ExecuteCommand, which reports any CException in a message box and then
-// runs the update handlers of every registered command.
+// the dialog font, TemplateControls.h and TemplateLayout.h), calls
+// OnInitDialog, and runs the dialog through the dialog host. Enter runs the
+// command of the focused push button or of the default button, else IDOK;
+// Escape and the close box run IDCANCEL; F1 runs ID_HELP. Tab walks the
+// template's tab stops and groups of radio buttons in template order
+// (RadioGroups.h); the field before a spin takes its Up and Down keys
+// (CSpinButton.h). Commands of buttons, radio buttons, menus and toolbars
+// all go through ExecuteCommand, which reports any CException in a message
+// box and then runs the update handlers of every registered command.
+//
+// The members are defined by concern: building and running the dialog in
+// CDialog.cpp, its controls by id in CDialogItems.cpp, commands and keys in
+// CDialogCommands.cpp.
 
 #include "platform/CCmdTarget.h"
 #include "platform/DialogUnits.h"
@@ -24,7 +28,6 @@
 class CDataExchange;
 class QAction;
 class QButtonGroup;
-class QVBoxLayout;
 
 class CDialog : public QDialog, public CCmdTarget {
     Q_OBJECT
@@ -32,12 +35,18 @@ public:
     explicit CDialog(int templateId, QWidget* parent = nullptr);
     ~CDialog() override;
 
+    // Building and running (CDialog.cpp).
     int DoModal();
     void EndDialog(int result);
     // What DoModal does before the modal loop: build the controls, run
     // OnInitDialog, focus the first tab stop, update the commands. Hosts and
     // tests that show a dialog without a modal loop call it themselves.
     void InitModal();
+    // Builds the controls if not done yet (DoModal does it; tests may too).
+    void Create();
+    // The area that holds the template's controls, below any bars.
+    QWidget* Client() const { return m_client; }
+    int TemplateId() const { return m_templateId; }
 
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -48,7 +57,8 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    // Controls by id; nullptr when the template has no such control.
+    // Controls by id (CDialogItems.cpp); nullptr when the template has no
+    // such control.
     QWidget* GetDlgItem(int id) const;
     template <class W>
     W* GetDlgItemAs(int id) const { return qobject_cast<W*>(GetDlgItem(id)); }
@@ -61,13 +71,13 @@ public:
     // Selects `checkId` among the radio buttons first..last (0 selects none).
     void CheckRadioButton(int firstId, int lastId, int checkId);
     void SetWindowText(const QString& text) { setWindowTitle(text); }
-    QString GetWindowText() const { return windowTitle(); }
 
     // Puts `widget` in the place of control `id` (same rectangle, tab
     // position and accessible name) and retires the placeholder. The widget
     // keeps its own focus policy: it is a tab stop when it takes Tab focus.
     void ReplaceControl(int id, QWidget* widget);
 
+    // Commands (CDialogCommands.cpp).
     void ExecuteCommand(unsigned id);
     void UpdateAllCommandUI();
     // Actions whose enabled and checked state the update handlers keep.
@@ -76,19 +86,11 @@ public:
 
     bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override;
 
-    int TemplateId() const { return m_templateId; }
-    const DialogBaseUnits& BaseUnits() const { return m_baseUnits; }
-    // The area that holds the template's controls, below any bars.
-    QWidget* Client() const { return m_client; }
-    bool IsCreated() const { return m_client != nullptr; }
-    // Builds the controls if not done yet (DoModal does it; tests may too).
-    void Create();
-
 protected:
-    // Bars of derived windows: the menu bar goes above everything, the
-    // toolbar above the client, the status bar below it.
-    QVBoxLayout* FrameLayout() const { return m_frameLayout; }
-    virtual void OnCreateBars() {}
+    // Bars of derived windows, given the template's menu (0 for none): the
+    // menu bar goes above everything, the toolbar above the client, the
+    // status bar below it, all in the dialog's QVBoxLayout.
+    virtual void OnCreateBars(int menuId) { Q_UNUSED(menuId); }
 
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
@@ -96,9 +98,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The widgets of the template, their radio groups, Tab ring and spin
+    // buddies, and their places in the client area.
     void CreateControls(const DialogTemplate& tmpl);
-    QWidget* CreateControl(const ControlTemplate& control);
     void LayoutClient();
+    // The command Enter runs.
     unsigned DefaultCommand() const;
 
     struct Item {
@@ -109,9 +113,8 @@ private:
     int m_templateId;
     const DialogTemplate* m_template = nullptr;
     QWidget* m_client = nullptr;
-    QVBoxLayout* m_frameLayout = nullptr;
     DialogBaseUnits m_baseUnits;
-    std::vector<Item> m_items;
+    std::vector<Item> m_items;  // in template order, one per control
     std::map<int, std::size_t> m_itemById;
     std::vector<QButtonGroup*> m_radioGroups;
     std::vector<QAction*> m_commandActions;

@@ -18,10 +18,9 @@ private:
     QString m_message;
 };
 
+// A file whose new content could not be written or committed: the text
+// names the file and the reason, and says the old file is unchanged.
 class CFileException : public CException {
 public:
-    CFileException() : CException(QString()) {}
     CFileException(const QString& path, const QString& reason);
-
-    QString m_strFileName;
 };

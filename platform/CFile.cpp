@@ -14,7 +14,8 @@ namespace {
 
 // The new content is written to an unnamed temporary file and given its name
 // only when it is committed, so a name the folder cannot hold must be caught
-// here, while the file can still be reported as one that cannot be opened.
+// at the opening, while the file can still be refused as one that cannot be
+// opened.
 bool NameFitsFolder(const QFileInfo& info)
 {
 #ifdef Q_OS_UNIX
@@ -76,8 +77,7 @@ void CFile::SetBeforeCommit(CommitStep step)
 CFileException::CFileException(const QString& path, const QString& reason)
     : CException(QStringLiteral("Errore durante la scrittura del file \"%1\":\n%2.\n"
                                 "Il file precedente non è stato modificato.")
-                     .arg(QDir::toNativeSeparators(path), reason)),
-      m_strFileName(path)
+                     .arg(QDir::toNativeSeparators(path), reason))
 {
 }
 
@@ -86,31 +86,19 @@ CFile::~CFile()
     Abort();
 }
 
-bool CFile::Open(const QString& path, unsigned flags, CFileException* error)
+bool CFile::Open(const QString& path)
 {
     Abort();
     m_path = path;
     const QFileInfo info(path);
-    if (!(flags & modeWrite) || info.isDir()) {
-        if (error)
-            *error = CFileException(path, QStringLiteral("il percorso indica una cartella"));
+    if (info.isDir() || !NameFitsFolder(info))
         return false;
-    }
-    if (!NameFitsFolder(info)) {
-        if (error)
-            *error = CFileException(path, QStringLiteral("il nome del file è troppo lungo"));
-        return false;
-    }
     auto file = std::make_unique<QSaveFile>(path);
-    // Unbuffered: the archive buffers already, and QSaveFile's own buffer
-    // would hide a write error (a full disk) from commit(), which would then
-    // put a cut-short file in place of the old one.
-    errno = 0;
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = CFileException(path, FailureReason(errno, *file));
+    // Unbuffered: QSaveFile's own buffer would hide a write error (a full
+    // disk) from commit(), which would then put a cut-short file in place of
+    // the old one.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    }
     m_file = std::move(file);
     return true;
 }

@@ -14,19 +14,15 @@
 
 class CFile {
 public:
-    enum OpenFlags : unsigned {
-        modeWrite = 0x0001,
-        modeCreate = 0x1000,
-    };
-
     CFile() = default;
     ~CFile();
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // False (and *error filled when given) when the file cannot be created:
-    // missing folder, no right to write, the path a folder, a name too long.
-    bool Open(const QString& path, unsigned flags, CFileException* error = nullptr);
+    // Opens `path` for writing, to be created or emptied: false when the
+    // file cannot be created (missing folder, no right to write, the path a
+    // folder, a name too long).
+    bool Open(const QString& path);
 
     // Throws CFileException on a write error (a full disk, for instance).
     void Write(const void* data, qint64 size);
@@ -36,12 +32,6 @@ public:
     // the old file stays. Every CFileException names the reason in Italian.
     void Close();
 
-    // Drops what was written; the old file stays as it was.
-    void Abort();
-
-    bool IsOpen() const { return m_file != nullptr; }
-    const QString& GetFilePath() const { return m_path; }
-
     // A step that Close() runs after the last write and before the commit,
     // given the file's path: the one place where a test can change the
     // folder under a save whose bytes are all written. None in the program.
@@ -49,6 +39,8 @@ public:
     static void SetBeforeCommit(CommitStep step);
 
 private:
+    // Drops what was written; the old file stays as it was.
+    void Abort();
     [[noreturn]] void Fail(const QString& reason);
 
     std::unique_ptr<QSaveFile> m_file;

@@ -2,11 +2,9 @@
 
 #include "platform/DialogHost.h"
 
-CFileDialog::CFileDialog(bool, const QString&, const QString& fileName, unsigned flags,
-                         const QString& filter, QWidget* parent)
+CFileDialog::CFileDialog(const QString& fileName, const QString& filter, QWidget* parent)
     : m_parent(parent), m_initialName(fileName)
 {
-    m_ofn.Flags = flags;
     const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         // Qt reads the patterns from the parentheses of the name; "*.*" would

@@ -1,25 +1,15 @@
 #pragma once
-// The save-file dialog. The filter is written as "name|pattern|...|" pairs;
-// the options follow the old flag names.
+// The save-file dialog. It asks before replacing a file that exists. The
+// filter is written as "name|pattern|...|" pairs.
 
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
-inline constexpr unsigned OFN_HIDEREADONLY = 0x00000004;
-inline constexpr unsigned OFN_OVERWRITEPROMPT = 0x00000002;
-inline constexpr unsigned OFN_PATHMUSTEXIST = 0x00000800;
-
 class CFileDialog {
 public:
-    struct Options {
-        unsigned Flags = 0;
-        int nMaxFile = 260;  // longest name the dialog returns
-    };
-
-    CFileDialog(bool openFileDialog, const QString& defaultExtension, const QString& fileName,
-                unsigned flags, const QString& filter, QWidget* parent = nullptr);
+    CFileDialog(const QString& fileName, const QString& filter, QWidget* parent = nullptr);
 
     int DoModal();
     QString GetPathName() const { return m_path; }
@@ -30,8 +20,6 @@ public:
     QString InitialFileName() const { return m_initialName; }
     QStringList NameFilters() const { return m_nameFilters; }
     void SetPathName(const QString& path) { m_path = path; }
-
-    Options m_ofn;
 
 private:
     QWidget* m_parent;

@@ -1,6 +1,6 @@
 #include "platform/CFont.h"
 
-bool CFont::CreateFont(int height, int weight, bool italic, bool underline, bool strikeOut,
+void CFont::CreateFont(int height, int weight, bool italic, bool underline, bool strikeOut,
                        const QString& faceName)
 {
     m_font = QFont(faceName);
@@ -13,5 +13,4 @@ bool CFont::CreateFont(int height, int weight, bool italic, bool underline, bool
     m_font.setUnderline(underline);
     m_font.setStrikeOut(strikeOut);
     m_created = true;
-    return true;
 }

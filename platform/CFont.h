@@ -7,9 +7,8 @@
 class CFont {
 public:
     // Height in pixels (positive: the cell height), weight 400 = normal.
-    bool CreateFont(int height, int weight, bool italic, bool underline, bool strikeOut,
+    void CreateFont(int height, int weight, bool italic, bool underline, bool strikeOut,
                     const QString& faceName);
-    void DeleteObject() { m_created = false; }
     bool IsCreated() const { return m_created; }
     const QFont& Font() const { return m_font; }
 

@@ -153,7 +153,7 @@ PrintResult CGridCtrl::PrintGrid(const QString& documentName, bool ask)
     QPrinter& printer = app->Printer();
     printer.setDocName(documentName);
     if (ask) {
-        CPrintDialog dialog(false, 0, window());
+        CPrintDialog dialog(false, window());
         if (dialog.DoModal(printer) != IDOK)
             return {PrintOutcome::Cancelled, 0, QString()};
     }

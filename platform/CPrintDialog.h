@@ -10,19 +10,17 @@ class QWidget;
 
 class CPrintDialog {
 public:
-    explicit CPrintDialog(bool printSetupOnly, unsigned flags = 0, QWidget* parent = nullptr)
-        : m_setupOnly(printSetupOnly), m_flags(flags), m_parent(parent)
+    explicit CPrintDialog(bool printSetupOnly, QWidget* parent = nullptr)
+        : m_setupOnly(printSetupOnly), m_parent(parent)
     {
     }
 
     int DoModal(QPrinter& printer);
 
     bool IsSetupOnly() const { return m_setupOnly; }
-    unsigned Flags() const { return m_flags; }
     QWidget* Parent() const { return m_parent; }
 
 private:
     bool m_setupOnly;
-    unsigned m_flags;
     QWidget* m_parent;
 };

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class CDialog;
 class CPrintDialog;
 class QPrinter;
 
@@ -29,8 +28,6 @@ public:
     void OnHelp();
 
     bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override;
-
-    CDialog* m_pMainWnd = nullptr;
 
 private:
     std::unique_ptr<QPrinter> m_printer;

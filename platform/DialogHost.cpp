@@ -19,7 +19,6 @@ QMessageBox::Icon IconOf(unsigned type)
     switch (type & MB_ICON_MASK) {
     case MB_ICONSTOP: return QMessageBox::Critical;
     case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONWARNING: return QMessageBox::Warning;
     case MB_ICONINFORMATION: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
     }
@@ -54,11 +53,11 @@ int DialogHost::MessageBox(QWidget* parent, const QString& text, const QString& 
 
 int DialogHost::RunFileDialog(CFileDialog& dialog)
 {
+    // Qt's save dialog asks before replacing a file that exists.
     QFileDialog qt(dialog.Parent(), dialog.Title());
     qt.setAcceptMode(QFileDialog::AcceptSave);
     qt.setFileMode(QFileDialog::AnyFile);
     qt.setNameFilters(dialog.NameFilters());
-    qt.setOption(QFileDialog::DontConfirmOverwrite, !(dialog.m_ofn.Flags & OFN_OVERWRITEPROMPT));
     if (!dialog.InitialFileName().isEmpty())
         qt.selectFile(dialog.InitialFileName());
     if (qt.exec() != QDialog::Accepted || qt.selectedFiles().isEmpty())

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The progress dialog shows once a job has run this long (or is expected to).
+constexpr int kPrintProgressDelayMs = 500;
+
 // The progress dialog of a job: page n of N, and a stop button.
 class PageProgress {
 public:

@@ -32,9 +32,6 @@ struct PrintResult {
 // of the page's printable area, printer.pageRect(QPrinter::DevicePixel).
 using PagePainter = std::function<void(QPainter& painter, int index)>;
 
-// The progress dialog shows once a job has run this long (or is expected to).
-inline constexpr int kPrintProgressDelayMs = 500;
-
 // Prints `pageCount` pages as the document printer.docName() and reports
 // every outcome but Printed in a message box. `parent` is the window the
 // progress dialog belongs to.

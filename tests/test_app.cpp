@@ -7,6 +7,7 @@
 #include "app/QuendraApp.h"
 #include "app/QuendraDlg.h"
 #include "brevant/CSpalshDlg.h"
+#include "brevant/CTBBDialog.h"
 #include "engine/EngineConstants.h"
 #include "platform/Resources.h"
 #include "res/resource.h"
@@ -38,6 +39,7 @@ private slots:
     void toolbarLayout();
     void viewTogglesHideAndShowBars();
     void statusBarShowsPrompts();
+    void statusBarPanesFollowIndicators();
     void enginePaneSettings();
     void panesShareTheHeightOnResize();
     void panesAreNamedForScreenReaders();
@@ -216,6 +218,51 @@ void TestApp::statusBarShowsPrompts()
     QStatusTipEvent leave{QString()};
     QCoreApplication::sendEvent(&window, &leave);
     QCOMPARE(status->currentMessage(), QStringLiteral("Pronto"));
+}
+
+// A status bar holds the indicators given to Set: 0 the pane of the prompts,
+// any other id a pane showing that id's string; no indicators, no status bar.
+void TestApp::statusBarPanesFollowIndicators()
+{
+    const unsigned buttons[] = {IDOK};
+    struct WithPanes : CTBDialog {
+        WithPanes(const unsigned* panes, int count, const unsigned* buttons) : CTBDialog(0)
+        {
+            Set(panes, count, buttons, 1, IDR_MAINFRAME);
+        }
+    };
+    struct WithoutStatusBar : CTBBDialog {
+        explicit WithoutStatusBar(const unsigned* buttons) : CTBBDialog(0) { Set(buttons, 1, IDR_SPECTRUM); }
+    };
+    const auto paneTexts = [](const QStatusBar& bar) {
+        QStringList texts;
+        for (const QLabel* label : bar.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+
+    const unsigned promptsOnly[] = {0};
+    WithPanes main(promptsOnly, 1, buttons);
+    main.InitModal();
+    QVERIFY(main.Bars().StatusBar());
+    QCOMPARE(paneTexts(*main.Bars().StatusBar()), QStringList());
+    QCOMPARE(main.Bars().StatusBar()->currentMessage(), QStringLiteral("Pronto"));
+
+    const unsigned withTitle[] = {0, IDS_APP_TITLE};
+    WithPanes titled(withTitle, 2, buttons);
+    titled.InitModal();
+    QVERIFY(titled.Bars().StatusBar());
+    QCOMPARE(paneTexts(*titled.Bars().StatusBar()), QStringList{QStringLiteral("Quendra")});
+
+    WithoutStatusBar spectrum(buttons);
+    spectrum.InitModal();
+    QVERIFY(spectrum.Bars().ToolBar());
+    QVERIFY(!spectrum.Bars().StatusBar());
+    QAction statusCommand;
+    statusCommand.setData(ID_VIEW_STATUS_BAR);
+    spectrum.RegisterCommandAction(&statusCommand);
+    spectrum.UpdateAllCommandUI();
+    QVERIFY(!statusCommand.isEnabled());
 }
 
 void TestApp::enginePaneSettings()

@@ -9,6 +9,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/NumberText.h"
 #include "platform/Resources.h"
+#include "platform/TemplateLayout.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -84,6 +85,8 @@ private slots:
     void parseUnsigned_data();
     void parseUnsigned();
     void dialogUnits();
+    void templateLayout_data();
+    void templateLayout();
     void centredIcon_data();
     void centredIcon();
     void prompts();
@@ -200,6 +203,47 @@ void TestPlatform::dialogUnits()
     QCOMPARE(left.left() + left.width(), right.left());
 }
 
+void TestPlatform::templateLayout_data()
+{
+    QTest::addColumn<bool>("resizable");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QList<QRect>>("rects");
+    // One unit one pixel. Caption, pane, caption, pane, hidden pane (tall
+    // but not sharing), button: the panes take the extra height in
+    // proportion to their template heights (30 and 60 units), what lies
+    // below a pane moves down by its share, widths follow the client.
+    QTest::newRow("template size") << true << QSize(100, 140)
+        << QList<QRect>{{0, 0, 100, 10}, {0, 10, 100, 30}, {0, 40, 100, 10}, {0, 50, 100, 60},
+                        {0, 110, 50, 40}, {50, 120, 50, 20}};
+    QTest::newRow("taller and wider") << true << QSize(200, 230)
+        << QList<QRect>{{0, 0, 200, 10}, {0, 10, 200, 60}, {0, 70, 200, 10}, {0, 80, 200, 120},
+                        {0, 200, 100, 40}, {100, 210, 100, 20}};
+    QTest::newRow("fixed size ignores the client") << false << QSize(200, 230)
+        << QList<QRect>{{0, 0, 100, 10}, {0, 10, 100, 30}, {0, 40, 100, 10}, {0, 50, 100, 60},
+                        {0, 110, 50, 40}, {50, 120, 50, 20}};
+    QTest::newRow("not yet shown") << true << QSize()
+        << QList<QRect>{{0, 0, 100, 10}, {0, 10, 100, 30}, {0, 40, 100, 10}, {0, 50, 100, 60},
+                        {0, 110, 50, 40}, {50, 120, 50, 20}};
+}
+
+void TestPlatform::templateLayout()
+{
+    QFETCH(bool, resizable);
+    QFETCH(QSize, client);
+    QFETCH(QList<QRect>, rects);
+    const DialogTemplate tmpl{.id = 1, .caption = {}, .cx = 100, .cy = 140, .menuId = 0, .resizable = resizable,
+                              .toolWindowCaption = false, .controls = {
+        {1, ControlKind::Static, {}, 0, 0, 100, 10},
+        {2, ControlKind::Edit, {}, 0, 10, 100, 30},
+        {3, ControlKind::Static, {}, 0, 40, 100, 10},
+        {4, ControlKind::Edit, {}, 0, 50, 100, 60},
+        {5, ControlKind::PushButton, {}, 0, 110, 50, 40, Hidden},
+        {6, ControlKind::PushButton, {}, 50, 120, 50, 20},
+    }};
+    const std::vector<QRect> laidOut = LayoutTemplate(tmpl, DialogBaseUnits{4, 8}, client);
+    QCOMPARE(QList<QRect>(laidOut.begin(), laidOut.end()), rects);
+}
+
 void TestPlatform::centredIcon_data()
 {
     QTest::addColumn<int>("width");
@@ -298,10 +342,9 @@ void TestPlatform::fileReplacedOnlyOnClose()
     }
     {
         CFile file;
-        QVERIFY(file.Open(path, CFile::modeCreate | CFile::modeWrite));
-        CArchive archive(&file, CArchive::store);
-        archive << QByteArrayView("new");
-        archive.Close();
+        QVERIFY(file.Open(path));
+        CArchive archive(&file);
+        archive.Write("new");
         QCOMPARE(ReadAll(path), QByteArray("old content"));  // not yet committed
         // Destroyed without Close(): as if the save had failed midway.
     }
@@ -309,10 +352,10 @@ void TestPlatform::fileReplacedOnlyOnClose()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.sig")});
 
     CFile file;
-    QVERIFY(file.Open(path, CFile::modeCreate | CFile::modeWrite));
-    CArchive archive(&file, CArchive::store, 4);  // smaller than the data: flushes through
-    archive << QByteArrayView("new content");
-    archive.Close();
+    QVERIFY(file.Open(path));
+    CArchive archive(&file);
+    archive.Write("new ");
+    archive.Write("content");
     file.Close();
     QCOMPARE(ReadAll(path), QByteArray("new content"));
 }
@@ -330,10 +373,9 @@ void TestPlatform::fileThatCannotBeOpened()
     QFETCH(QString, relativePath);
     QTemporaryDir dir;
     CFile file;
-    CFileException error;
-    QVERIFY(!file.Open(dir.filePath(relativePath), CFile::modeCreate | CFile::modeWrite, &error));
-    QVERIFY(!error.ReportText().isEmpty());
-    QVERIFY(!file.IsOpen());
+    QVERIFY(!file.Open(dir.filePath(relativePath)));
+    // Nothing was created, not even the temporary file of the new content.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(TestPlatform)

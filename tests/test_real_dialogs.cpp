@@ -133,9 +133,10 @@ void TestRealDialogs::messageBox_data()
     QTest::newRow("closing question: No") << question << int(QMessageBox::No) << int(Qt::Key_Space) << IDNO << yesNoCancel << int(QMessageBox::Question);
     QTest::newRow("closing question: Yes") << question << int(QMessageBox::Yes) << int(Qt::Key_Space) << IDYES << yesNoCancel << int(QMessageBox::Question);
     QTest::newRow("closing question: Escape") << question << 0 << int(Qt::Key_Escape) << IDCANCEL << yesNoCancel << int(QMessageBox::Question);
-    QTest::newRow("yes or no: No") << (MB_YESNO | MB_ICONWARNING) << int(QMessageBox::No) << int(Qt::Key_Space) << IDNO << yesNo << int(QMessageBox::Warning);
-    QTest::newRow("yes or no: Yes") << (MB_YESNO | MB_ICONWARNING) << int(QMessageBox::Yes) << int(Qt::Key_Space) << IDYES << yesNo << int(QMessageBox::Warning);
-    QTest::newRow("yes or no: Escape") << (MB_YESNO | MB_ICONWARNING) << 0 << int(Qt::Key_Escape) << IDNO << yesNo << int(QMessageBox::Warning);
+    const unsigned yesOrNo = MB_YESNO | MB_ICONQUESTION;  // replacing the file the appended extension names
+    QTest::newRow("yes or no: No") << yesOrNo << int(QMessageBox::No) << int(Qt::Key_Space) << IDNO << yesNo << int(QMessageBox::Question);
+    QTest::newRow("yes or no: Yes") << yesOrNo << int(QMessageBox::Yes) << int(Qt::Key_Space) << IDYES << yesNo << int(QMessageBox::Question);
+    QTest::newRow("yes or no: Escape") << yesOrNo << 0 << int(Qt::Key_Escape) << IDNO << yesNo << int(QMessageBox::Question);
     QTest::newRow("failure: Enter") << (MB_OK | MB_ICONSTOP) << 0 << int(Qt::Key_Return) << IDOK << int(QMessageBox::Ok) << int(QMessageBox::Critical);
 }
 

@@ -334,7 +334,6 @@ int SaveUntilKilled(const QString& target, const QString& scratch)
         name,
         [&bytes](CArchive& ar) {
             ar.Write(QByteArrayView(bytes).first(bytes.size() / 2));
-            ar.Flush();
             const QByteArray line = QByteArray(kWritingLine) + ' ' + QByteArray::number(bytes.size() / 2) + '\n';
             if (::write(STDOUT_FILENO, line.constData(), std::size_t(line.size())) != line.size())
                 ::_exit(4);

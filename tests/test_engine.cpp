@@ -1,14 +1,20 @@
+// The engine's functions, each called as the main window calls it: the
+// tables of the program's behaviour, properties over random records, and the
+// pulse train against the independent oracle of EngineOracle.h. Links no
+// widget library.
+#include "EngineOracle.h"
+
 #include "engine/AmplitudeKeying.h"
 #include "engine/BitClock.h"
 #include "engine/Carrier.h"
-#include "engine/CarrierSines.h"
 #include "engine/EngineConstants.h"
-#include "engine/EngineRun.h"
 #include "engine/FrequencyKeying.h"
 #include "engine/PhaseKeying.h"
 #include "engine/PhaseReduction.h"
 #include "engine/PulseTrain.h"
 #include "engine/Qam.h"
+#include "engine/TimeAxis.h"
+#include "engine/VectorSines.h"
 #include "params/ModParams.h"
 
 #include <QTest>
@@ -38,7 +44,7 @@ ModParams Record(const QString& sequence, double fp, double simTime, ModScheme s
     p.carrierAmplitude = amplitude;
     p.scheme = scheme;
     p.deviation = 500.0;
-    p.phaseShift = DegreesToRadians(180.0);
+    p.phaseShift = 180.0 * RAD_PER_DEG;
     return p;
 }
 
@@ -48,11 +54,54 @@ ModParams Defaults(ModScheme scheme = SCHEME_ASK)
     return Record(QStringLiteral("10101010"), 1500.0, 0.02, scheme);
 }
 
-EngineRun Run(const ModParams& params)
+// The signals of a record, each from the function the main window calls for
+// it, with the pulse train's levels as the keyings' input.
+struct Signals {
+    std::vector<double> x;           // the pulse train's time axis
+    std::vector<double> levels;      // the pulse train
+    std::vector<double> carrierX;
+    std::vector<double> carrier;
+    std::vector<double> modulatedX;
+    std::vector<double> modulated;
+    double qamPeak = 0.0;
+};
+
+Signals Run(const ModParams& p)
 {
-    EngineRun run;
-    RunEngine(params, run);
-    return run;
+    Signals s;
+    const double period = 1.0 / p.carrierFrequency;
+    const unsigned n = CountSamples(p.sequence, p.simTime, period);
+    s.x.resize(n);
+    s.levels.resize(n);
+    FillPulseLevels(p.sequence, p.simTime, period, s.x.data(), s.levels.data(), n);
+    s.carrierX.resize(n);
+    s.carrier.resize(n);
+    FillCarrier(p, period, s.carrierX.data(), s.carrier.data(), n);
+    s.modulatedX.resize(n);
+    s.modulated.resize(n);
+    double* x = s.modulatedX.data();
+    double* y = s.modulated.data();
+    switch (p.scheme) {
+    case SCHEME_ASK:
+    case SCHEME_OOK:
+        KeyAmplitude(p, period, s.levels.data(), x, y, n);
+        break;
+    case SCHEME_FSK:
+    case SCHEME_CPFSK:
+        KeyFrequency(p, period, s.levels.data(), x, y, n);
+        break;
+    case SCHEME_PSK:
+        BuildPsk(p, period, s.levels.data(), x, y, n);
+        break;
+    case SCHEME_DPSK:
+        BuildDpsk(p, period, x, y, n);
+        break;
+    default:
+        s.qamPeak = SynthesizeQam(p.scheme == SCHEME_QAM4 ? MapQam4(p.sequence) : MapQam16(p.sequence), p, period,
+                                  x, y, n);
+        break;
+    }
+    return s;
 }
 
 bool SameBits(double a, double b)
@@ -68,22 +117,20 @@ QByteArray Show(double v)
 // Samples at which the bit clock opens a new bit, over `count` samples.
 QList<int> BitStarts(const ModParams& p, unsigned count)
 {
-    BitClock clock(BitRate(p.simTime, p.sequence.size()), 1.0 / p.carrierFrequency);
+    std::vector<double> t(count);
+    FillTimeAxis(t.data(), count);
+    BitClock clock(p.sequence.size(), p.simTime, 1.0 / p.carrierFrequency, t.data(), count);
     QList<int> starts;
-    double t = 0.0;
-    for (unsigned j = 0; j < count; ++j) {
-        if (clock.Advance(t).opensBit)
-            starts.append(int(j));
-        t = t + SAMPLE_STEP;
-    }
+    for (unsigned j = clock.NextBitStart(); j < count; j = clock.NextBitStart())
+        starts.append(int(j));
     return starts;
 }
 
 // Two ways of forming the same phase differ by rounding: a few units in the
 // last place of the largest phase of the run.
-double RoundingBound(const EngineRun& run)
+double RoundingBound(const Signals& run)
 {
-    return 4.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, run.modulating.x.back());
+    return 4.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, run.x.back());
 }
 
 double MaxDifference(const std::vector<double>& a, const std::vector<double>& b)
@@ -101,10 +148,9 @@ class TestEngine : public QObject {
 private slots:
     void phaseReduction_data();
     void phaseReduction();
-    void reducedSinSign_data();
-    void reducedSinSign();
-    void borrowedSineIsStdSin_data();
-    void borrowedSineIsStdSin();
+    void reducedSines_data();
+    void reducedSines();
+    void reducedSinesOfNonFinitePhases();
 
     void sampleCount_data();
     void sampleCount();
@@ -113,6 +159,7 @@ private slots:
     void pulseTrain();
     void writesExactlyCount_data();
     void writesExactlyCount();
+    void pulseTrainMatchesOracle();
 
     void carrier_data();
     void carrier();
@@ -178,88 +225,81 @@ void TestEngine::phaseReduction()
     const double reduced = ReducePhase(theta);
     if (std::isnan(phi)) {
         QVERIFY2(std::isnan(reduced), Show(reduced));
-        QVERIFY(std::isnan(ReducedSin(theta)));
-        QVERIFY(std::isnan(ReducedCos(theta)));
         return;
     }
     QVERIFY2(reduced == phi, Show(reduced));
-    QCOMPARE(ReducedSin(theta), std::sin(reduced));
-    QCOMPARE(ReducedCos(theta), std::cos(reduced));
 }
 
-static int SignOf(double v)
+// |a - b| in units in the last place of b (of the smallest normal for 0).
+double UlpsApart(double a, double b)
 {
-    return v > 0.0 ? 1 : v < 0.0 ? -1 : 0;
+    const double unit = std::max(std::nextafter(std::abs(b), Inf) - std::abs(b),
+                                 std::numeric_limits<double>::min());
+    return std::abs(a - b) / unit;
 }
 
-void TestEngine::reducedSinSign_data()
+void TestEngine::reducedSines_data()
 {
-    // The bit clock reads only this sign; it must be ReducedSin's, above all
-    // next to the zeros of the sine, where the shortcut hands over to std::sin.
+    // Phases where the reduction decides the sine: a phase that reduces to a
+    // tiny phi has sin(phi) == phi, so a reduction done in another order (or
+    // fused) shows in the result.
     QTest::addColumn<double>("theta");
-    constexpr double pi = std::numbers::pi;
-    QTest::newRow("zero") << 0.0;
-    QTest::newRow("smallest positive") << std::numeric_limits<double>::denorm_min();
-    QTest::newRow("just inside the margin") << std::nextafter(SIGN_MARGIN, 0.0);
-    QTest::newRow("margin") << SIGN_MARGIN;
-    QTest::newRow("just past the margin") << std::nextafter(SIGN_MARGIN, 1.0);
-    QTest::newRow("middle of the positive half") << 1.5;
-    QTest::newRow("below pi by the margin") << pi - SIGN_MARGIN;
-    QTest::newRow("below pi") << std::nextafter(pi, 0.0);
-    QTest::newRow("pi") << pi;
-    QTest::newRow("above pi") << std::nextafter(pi, 4.0);
-    QTest::newRow("above pi by the margin") << std::nextafter(pi + SIGN_MARGIN, 4.0);
-    QTest::newRow("middle of the negative half") << 4.7;
-    QTest::newRow("below 2 pi by the margin") << std::nextafter(2.0 * pi - SIGN_MARGIN, 0.0);
-    QTest::newRow("below 2 pi") << std::nextafter(2.0 * pi, 0.0);
-    QTest::newRow("2 pi") << 2.0 * pi;
-    QTest::newRow("above 2 pi, sine positive") << std::nextafter(2.0 * pi, 7.0);
-    QTest::newRow("just below one reduction period") << std::nextafter(PHASE_PERIOD, 0.0);
-    QTest::newRow("q rounds up, phase below 0") << 31.415926539999997;
-    QTest::newRow("negative") << -1.0;
-    QTest::newRow("negative, near -pi") << -pi;
-    QTest::newRow("nan") << NaN;
-    QTest::newRow("+inf") << Inf;
-    QTest::newRow("huge, reduces to 0") << 1e300;
+    QTest::addColumn<double>("sine");  // exact; NaN: within 2 ulp of std::sin of ReducePhase
+    QTest::newRow("zero") << 0.0 << 0.0;
+    QTest::newRow("exactly one period") << PHASE_PERIOD << 0.0;
+    QTest::newRow("q rounds up, phase below 0") << 31.415926539999997 << -3.552713678800501e-15;
+    QTest::newRow("just below one period") << std::nextafter(PHASE_PERIOD, 0.0) << NaN;
+    QTest::newRow("second period") << 7.0 << NaN;
+    QTest::newRow("negative, second period") << -7.0 << NaN;
+    QTest::newRow("near pi") << std::numbers::pi << NaN;
+    QTest::newRow("1e300 reduces to 0") << 1e300 << 0.0;
+    QTest::newRow("large, carrier of a cut run") << 754.0 << NaN;
 }
 
-void TestEngine::reducedSinSign()
+void TestEngine::reducedSines()
 {
     QFETCH(double, theta);
-    QCOMPARE(ReducedSinSign(theta), SignOf(ReducedSin(theta)));
+    QFETCH(double, sine);
+    const double phi = ReducePhase(theta);
+    const double expectedSine = std::isnan(sine) ? std::sin(phi) : sine;
+    const double expectedCosine = std::cos(phi);
+    // Every position of a vector and of the scalar tail, for counts that end
+    // on a whole vector and inside one, taken apart and in place.
+    for (unsigned count : {1u, 7u, 8u, 19u}) {
+        for (unsigned at = 0; at < count; ++at) {
+            std::vector<double> phases(count, 1.0);
+            phases[at] = theta;
+            std::vector<double> sines(count), cosines(count);
+            ReducedSines(phases.data(), sines.data(), cosines.data(), count);
+            ReducedSines(phases.data(), phases.data(), nullptr, count);
+            const QByteArray where = "count " + QByteArray::number(count) + " at " + QByteArray::number(at);
+            QVERIFY2(SameBits(phases[at], sines[at]), where);
+            if (std::isnan(sine)) {
+                QVERIFY2(UlpsApart(sines[at], expectedSine) <= 2.0, where + " " + Show(sines[at]));
+            } else {
+                QVERIFY2(sines[at] == expectedSine, where + " " + Show(sines[at]));
+            }
+            QVERIFY2(UlpsApart(cosines[at], expectedCosine) <= 2.0, where + " " + Show(cosines[at]));
+            for (unsigned other = 0; other < count; ++other)
+                QVERIFY2(other == at || UlpsApart(sines[other], std::sin(1.0)) <= 2.0, where);
+        }
+    }
 }
 
-// The carrier's reduced phase at sample j, formed as the carrier forms it.
-static double CarrierPhase(unsigned j, double fp)
+void TestEngine::reducedSinesOfNonFinitePhases()
 {
-    double t = 0.0;
-    for (unsigned i = 0; i < j; ++i)
-        t = t + SAMPLE_STEP;
-    return ReducePhase(t * fp * (1.0 / fp));
-}
-
-void TestEngine::borrowedSineIsStdSin_data()
-{
-    // A keying borrows the carrier's sine only for a phase with exactly the
-    // carrier's bits; every answer must be std::sin of the phase it asked for.
-    QTest::addColumn<unsigned>("sample");
-    QTest::addColumn<double>("phi");
-    const double phase6 = CarrierPhase(6, 1500.0);
-    QTest::newRow("the carrier's phase") << 6u << phase6;
-    QTest::newRow("one unit off the carrier's phase") << 6u << std::nextafter(phase6, 0.0);
-    QTest::newRow("another sample's phase") << 7u << phase6;
-    QTest::newRow("-0.0 where the carrier has +0.0") << 0u << -0.0;
-    QTest::newRow("nan") << 6u << NaN;
-    QTest::newRow("past the table") << 30u << 1.0;
-}
-
-void TestEngine::borrowedSineIsStdSin()
-{
-    QFETCH(unsigned, sample);
-    QFETCH(double, phi);
-    CarrierSines sines;
-    sines.Fill(1500.0, 1.0 / 1500.0, 30);
-    QVERIFY2(SameBits(sines.SinOf(sample, phi), std::sin(phi)), Show(sines.SinOf(sample, phi)));
+    const double phases[] = {NaN, Inf, -Inf, NaN, 1.0, Inf, NaN, -Inf, NaN, Inf};
+    constexpr unsigned count = std::size(phases);
+    double sines[count];
+    double cosines[count];
+    ReducedSines(phases, sines, cosines, count);
+    for (unsigned i = 0; i < count; ++i) {
+        if (i == 4)
+            continue;
+        QVERIFY2(std::isnan(sines[i]) && std::isnan(cosines[i]), QByteArray::number(i));
+    }
+    QVERIFY(UlpsApart(sines[4], std::sin(1.0)) <= 2.0);
+    ReducedSines(phases, sines, nullptr, 0);  // nothing to do, nothing written
 }
 
 // --- time base and pulse train ---------------------------------------------
@@ -293,11 +333,11 @@ void TestEngine::sampleCount()
 void TestEngine::timeAxisIsAccumulated()
 {
     // 750 additions of the step, not 750 * step (188.49555924).
-    const EngineRun run = Run(Defaults());
-    QCOMPARE(run.modulating.x.size(), std::size_t(751));
-    QVERIFY2(SameBits(run.modulating.x.back(), 188.49555923999765), Show(run.modulating.x.back()));
-    QCOMPARE(run.carrier.x, run.modulating.x);
-    QCOMPARE(run.modulated.x, run.modulating.x);
+    const Signals run = Run(Defaults());
+    QCOMPARE(run.x.size(), std::size_t(751));
+    QVERIFY2(SameBits(run.x.back(), 188.49555923999765), Show(run.x.back()));
+    QCOMPARE(run.carrierX, run.x);
+    QCOMPARE(run.modulatedX, run.x);
 }
 
 void TestEngine::pulseTrain_data()
@@ -326,8 +366,8 @@ void TestEngine::pulseTrain()
     QFETCH(double, fp);
     QFETCH(double, simTime);
     QFETCH(QList<int>, bitStarts);
-    const EngineRun run = Run(Record(sequence, fp, simTime));
-    const unsigned count = unsigned(run.modulating.y.size());
+    const Signals run = Run(Record(sequence, fp, simTime));
+    const unsigned count = unsigned(run.levels.size());
     QCOMPARE(BitStarts(Record(sequence, fp, simTime), count), bitStarts);
 
     qsizetype bit = 0;
@@ -336,7 +376,7 @@ void TestEngine::pulseTrain()
             ++bit;
         // The sample opening the period after the last bit repeats that bit.
         const double level = sequence[std::min(bit, sequence.size() - 1)] == u'1' ? 1.0 : 0.0;
-        QVERIFY2(run.modulating.y[j] == level, QByteArray::number(j));
+        QVERIFY2(run.levels[j] == level, QByteArray::number(j));
     }
 }
 
@@ -389,6 +429,41 @@ void TestEngine::writesExactlyCount()
         QVERIFY2(x[j] == sentinel && y[j] == sentinel, QByteArray::number(j));
 }
 
+// The bit clock passes over stretches of one sign without looking at each
+// sample; the oracle's clock looks at every one. Alternating bits show every
+// boundary in the levels. Some records put whole numbers of carrier periods
+// into a bit, so that samples fall on the zeros of the clock's sine.
+void TestEngine::pulseTrainMatchesOracle()
+{
+    std::mt19937_64 random(977);
+    auto uniform = [&random](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    for (int record = 0; record < 5000; ++record) {
+        ModParams p;
+        const int length = std::uniform_int_distribution<int>(1, 64)(random);
+        for (int j = 0; j < length; ++j)
+            p.sequence += record % 2 == 0 ? (j % 2 ? u'0' : u'1') : (random() % 2 ? u'1' : u'0');
+        p.carrierFrequency = std::exp(uniform(std::log(0.5), std::log(1e9)));
+        const double wholePeriods[] = {1.0, 2.0, 3.0, 4.0, 0.5 * double(record % 80 + 2)};
+        const double periodsPerBit = record % 3 == 0 ? uniform(1.0, 200.0) : wholePeriods[record % 5];
+        p.simTime = double(length) * periodsPerBit / p.carrierFrequency;
+        if (p.simTime / double(length) < 1.0 / p.carrierFrequency)
+            p.simTime = std::nextafter(p.simTime, Inf);
+        const oracle::Run expected = oracle::PulseTrain(p);
+        const unsigned n = CountSamples(p.sequence, p.simTime, 1.0 / p.carrierFrequency);
+        std::vector<double> x(n), y(n);
+        FillPulseLevels(p.sequence, p.simTime, 1.0 / p.carrierFrequency, x.data(), y.data(), n);
+        if (n == expected.x.size() && x == expected.x && y == expected.modulating)
+            continue;
+        const auto differs = std::mismatch(y.begin(), y.end(), expected.modulating.begin(), expected.modulating.end());
+        QFAIL("record " + QByteArray::number(record) + " " + p.sequence.toLatin1() + " fp " + Show(p.carrierFrequency)
+              + " T " + Show(p.simTime) + ": " + QByteArray::number(n) + " samples, expected "
+              + QByteArray::number(qulonglong(expected.x.size())) + "; levels differ from sample "
+              + QByteArray::number(qlonglong(differs.first - y.begin())));
+    }
+}
+
 // --- carrier ---------------------------------------------------------------
 
 void TestEngine::carrier_data()
@@ -409,11 +484,11 @@ void TestEngine::carrier()
     QFETCH(int, index);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const EngineRun run = Run(Defaults());
-    const double sample = run.carrier.y[std::size_t(index)];
+    const Signals run = Run(Defaults());
+    const double sample = run.carrier[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
     // The carrier repeats every 25 samples to 12 digits, whatever fp is.
-    QVERIFY(std::abs(run.carrier.y[std::size_t(index) + 25] - sample) < 1e-12);
+    QVERIFY(std::abs(run.carrier[std::size_t(index) + 25] - sample) < 1e-12);
 }
 
 // --- amplitude keying ------------------------------------------------------
@@ -446,29 +521,28 @@ void TestEngine::amplitudeKeying()
     QFETCH(int, index);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const EngineRun run = Run(Record(QStringLiteral("10"), 1000.0, 0.002, scheme, 2.0));
-    QCOMPARE(run.modulated.y.size(), std::size_t(51));
-    const double sample = run.modulated.y[std::size_t(index)];
+    const Signals run = Run(Record(QStringLiteral("10"), 1000.0, 0.002, scheme, 2.0));
+    QCOMPARE(run.modulated.size(), std::size_t(51));
+    const double sample = run.modulated[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
-    QCOMPARE(run.modulatedYScale, 2.0 * 2.2);
 }
 
 void TestEngine::askDefaults()
 {
-    const EngineRun run = Run(Defaults(SCHEME_ASK));
-    QCOMPARE(run.modulated.y.size(), std::size_t(751));
-    const auto largest = std::max_element(run.modulated.y.begin(), run.modulated.y.end());
+    const Signals run = Run(Defaults(SCHEME_ASK));
+    QCOMPARE(run.modulated.size(), std::size_t(751));
+    const auto largest = std::max_element(run.modulated.begin(), run.modulated.end());
     QVERIFY2(std::abs(*largest - 0.998026728) < 1e-9, Show(*largest));
-    QCOMPARE(run.modulating.y[std::size_t(largest - run.modulated.y.begin())], 1.0);
-    QVERIFY2(std::abs(run.modulated.y[94] - -0.499013364) < 1e-9, Show(run.modulated.y[94]));
+    QCOMPARE(run.levels[std::size_t(largest - run.modulated.begin())], 1.0);
+    QVERIFY2(std::abs(run.modulated[94] - -0.499013364) < 1e-9, Show(run.modulated[94]));
 }
 
 void TestEngine::ookOfZerosIsSilent()
 {
-    const EngineRun run = Run(Record(QStringLiteral("0000"), 1500.0, 0.02, SCHEME_OOK));
-    QVERIFY(std::all_of(run.modulated.y.begin(), run.modulated.y.end(),
+    const Signals run = Run(Record(QStringLiteral("0000"), 1500.0, 0.02, SCHEME_OOK));
+    QVERIFY(std::all_of(run.modulated.begin(), run.modulated.end(),
                         [](double v) { return v == 0.0; }));
-    QVERIFY(*std::max_element(run.carrier.y.begin(), run.carrier.y.end()) > 0.99);
+    QVERIFY(*std::max_element(run.carrier.begin(), run.carrier.end()) > 0.99);
 }
 
 // --- frequency keying ------------------------------------------------------
@@ -503,9 +577,9 @@ void TestEngine::frequencyKeying()
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     const double simTime = 0.001 * double(sequence.size());
-    const EngineRun run = Run(Record(sequence, 1000.0, simTime, scheme));
-    QCOMPARE(run.modulated.y.size(), std::size_t(25 * sequence.size() + 1));
-    const double sample = run.modulated.y[std::size_t(index)];
+    const Signals run = Run(Record(sequence, 1000.0, simTime, scheme));
+    QCOMPARE(run.modulated.size(), std::size_t(25 * sequence.size() + 1));
+    const double sample = run.modulated[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
 }
 
@@ -527,13 +601,13 @@ void TestEngine::cpfskOffsetsHoldPerBit()
 {
     QFETCH(QString, sequence);
     QFETCH(QList<double>, offsets);
-    const EngineRun run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), SCHEME_CPFSK));
-    for (std::size_t j = 0; j < run.modulated.y.size(); ++j) {
+    const Signals run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), SCHEME_CPFSK));
+    for (std::size_t j = 0; j < run.modulated.size(); ++j) {
         const qsizetype bit = std::min(qsizetype(j / 25), sequence.size() - 1);
         const double f = sequence[bit] == u'1' ? 1500.0 : 500.0;
         const double tau = double(j) * SAMPLE_STEP / 1000.0;
         const double expected = std::sin(f * tau + offsets[bit]);
-        QVERIFY2(std::abs(run.modulated.y[j] - expected) < 1e-8, QByteArray::number(qulonglong(j)));
+        QVERIFY2(std::abs(run.modulated[j] - expected) < 1e-8, QByteArray::number(qulonglong(j)));
     }
 }
 
@@ -552,9 +626,9 @@ void TestEngine::zeroDeviationGivesCarrier()
     QFETCH(QString, sequence);
     ModParams p = Record(sequence, 1500.0, 0.02, scheme);
     p.deviation = 0.0;
-    const EngineRun run = Run(p);
-    QVERIFY2(MaxDifference(run.modulated.y, run.carrier.y) <= RoundingBound(run),
-             Show(MaxDifference(run.modulated.y, run.carrier.y)));
+    const Signals run = Run(p);
+    QVERIFY2(MaxDifference(run.modulated, run.carrier) <= RoundingBound(run),
+             Show(MaxDifference(run.modulated, run.carrier)));
 }
 
 // --- phase keying ----------------------------------------------------------
@@ -611,9 +685,9 @@ void TestEngine::phaseKeying()
     QFETCH(double, tolerance);
     ModParams p = Record(sequence, 1000.0, 0.004, scheme);
     p.phaseShift = shiftDegrees * RAD_PER_DEG;
-    const EngineRun run = Run(p);
-    QCOMPARE(run.modulated.y.size(), std::size_t(101));
-    const double sample = run.modulated.y[std::size_t(index)];
+    const Signals run = Run(p);
+    QCOMPARE(run.modulated.size(), std::size_t(101));
+    const double sample = run.modulated[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
 }
 
@@ -632,9 +706,9 @@ void TestEngine::phaseKeyingGivesCarrier()
 {
     QFETCH(ModScheme, scheme);
     QFETCH(QString, sequence);
-    const EngineRun run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), scheme));
-    QVERIFY2(MaxDifference(run.modulated.y, run.carrier.y) <= RoundingBound(run),
-             Show(MaxDifference(run.modulated.y, run.carrier.y)));
+    const Signals run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), scheme));
+    QVERIFY2(MaxDifference(run.modulated, run.carrier) <= RoundingBound(run),
+             Show(MaxDifference(run.modulated, run.carrier)));
 }
 
 // --- QAM -------------------------------------------------------------------
@@ -714,10 +788,10 @@ void TestEngine::qamLayout()
     QFETCH(QList<double>, inPhase);
     QFETCH(int, zeroFrom);
     QFETCH(double, yScale);
-    const EngineRun run = Run(Record(sequence, fp, simTime, scheme));
-    const std::vector<double>& y = run.modulated.y;
-    QCOMPARE(y.size(), run.modulating.y.size());
-    QCOMPARE(run.modulated.x, run.modulating.x);
+    const Signals run = Run(Record(sequence, fp, simTime, scheme));
+    const std::vector<double>& y = run.modulated;
+    QCOMPARE(y.size(), run.levels.size());
+    QCOMPARE(run.modulatedX, run.x);
     // The carrier phase restarts on each symbol, so its first sample is I.
     for (qsizetype k = 0; k < symbolStarts.size(); ++k) {
         const double first = y[std::size_t(symbolStarts[k])];
@@ -726,8 +800,9 @@ void TestEngine::qamLayout()
     QVERIFY(y[std::size_t(zeroFrom) - 1] != 0.0);
     for (std::size_t j = std::size_t(zeroFrom); j < y.size(); ++j)
         QVERIFY2(y[j] == 0.0, QByteArray::number(qulonglong(j)));
+    const double scale = QamVerticalScale(run.qamPeak, 1.0);
     if (!std::isnan(yScale))
-        QVERIFY2(std::abs(run.modulatedYScale - yScale) <= 1e-15 * yScale, Show(run.modulatedYScale));
+        QVERIFY2(std::abs(scale - yScale) <= 1e-15 * yScale, Show(scale));
 }
 
 void TestEngine::qamSamples_data()
@@ -762,11 +837,12 @@ void TestEngine::qamIgnoresAmplitude_data()
 void TestEngine::qamIgnoresAmplitude()
 {
     QFETCH(ModScheme, scheme);
-    const EngineRun unit = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 1.0));
-    const EngineRun large = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 7.5));
-    QCOMPARE(large.modulated.y, unit.modulated.y);
-    QVERIFY(SameBits(large.modulatedYScale, unit.modulatedYScale));
-    QVERIFY(large.carrier.y != unit.carrier.y);
+    const Signals unit = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 1.0));
+    const Signals large = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 7.5));
+    QCOMPARE(large.modulated, unit.modulated);
+    QVERIFY(SameBits(large.qamPeak, unit.qamPeak));
+    QVERIFY(SameBits(QamVerticalScale(large.qamPeak, 7.5), QamVerticalScale(unit.qamPeak, 1.0)));
+    QVERIFY(large.carrier != unit.carrier);
 }
 
 // --- properties over random valid records ----------------------------------
@@ -800,8 +876,8 @@ void TestEngine::randomValidRecords()
         const QByteArray where = "record " + QByteArray::number(record) + " " + p.sequence.toLatin1() + " fp "
                                  + Show(p.carrierFrequency) + " T " + Show(p.simTime);
 
-        const EngineRun run = Run(p);
-        const unsigned count = unsigned(run.modulating.x.size());
+        const Signals run = Run(p);
+        const unsigned count = unsigned(run.x.size());
         QVERIFY2(count == CountSamples(p.sequence, p.simTime, 1.0 / p.carrierFrequency), where);
         const double expectedCount = 25.0 * p.carrierFrequency * p.simTime + 1.0;
         if (expectedCount < MAX_SAMPLES - 2)
@@ -809,15 +885,15 @@ void TestEngine::randomValidRecords()
         else
             QVERIFY2(count >= MAX_SAMPLES - 3, where);
 
-        QVERIFY2(run.carrier.x == run.modulating.x && run.modulated.x == run.modulating.x, where);
-        QVERIFY2(run.carrier.y.size() == count && run.modulated.y.size() == count, where);
+        QVERIFY2(run.carrierX == run.x && run.modulatedX == run.x, where);
+        QVERIFY2(run.carrier.size() == count && run.modulated.size() == count, where);
 
         const bool qam = scheme == SCHEME_QAM4 || scheme == SCHEME_QAM16;
         const double bound = qam ? std::sqrt(2.0) + 1e-12 : p.carrierAmplitude;
         for (unsigned j = 0; j < count; ++j) {
-            const double v = run.modulated.y[j];
+            const double v = run.modulated[j];
             QVERIFY2(std::isfinite(v) && std::abs(v) <= bound, where + " sample " + QByteArray::number(j));
-            QVERIFY2(run.modulating.y[j] == 0.0 || run.modulating.y[j] == 1.0, where);
+            QVERIFY2(run.levels[j] == 0.0 || run.levels[j] == 1.0, where);
         }
 
         // No clock period is skipped: a bit spans at least 25 samples, or 24
@@ -829,10 +905,10 @@ void TestEngine::randomValidRecords()
         if (scheme == SCHEME_FSK || scheme == SCHEME_CPFSK) {
             ModParams other = p;
             other.scheme = scheme == SCHEME_FSK ? SCHEME_CPFSK : SCHEME_FSK;
-            const EngineRun otherRun = Run(other);
+            const Signals otherRun = Run(other);
             const std::size_t firstBitEnd = starts.isEmpty() ? count : std::size_t(starts.front());
             for (std::size_t j = 0; j < firstBitEnd; ++j)
-                QVERIFY2(SameBits(run.modulated.y[j], otherRun.modulated.y[j]), where);
+                QVERIFY2(SameBits(run.modulated[j], otherRun.modulated[j]), where);
         }
     }
 }

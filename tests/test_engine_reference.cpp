@@ -108,6 +108,7 @@ class TestEngineReference : public QObject {
 private slots:
     void initTestCase() { InitWindowTests(); }
     void mainWindowMatchesOracle();
+    void pulseLevelsFollowTheSequenceGiven();
 };
 
 void TestEngineReference::mainWindowMatchesOracle()
@@ -139,6 +140,29 @@ void TestEngineReference::mainWindowMatchesOracle()
         const double scale = window.ModulatedPane().YFullScale();
         QVERIFY2(std::abs(scale - expected.modulatedYScale) <= 2.1 * tolerance,
                  where + ": vertical scale " + Show(scale) + ", expected " + Show(expected.modulatedYScale));
+    }
+}
+
+// DPSK's train has the length of the run's sequence, but FillPulseLevels is
+// a member of its own: it runs its clock over the sequence it is given, not
+// over the bits of the last run.
+void TestEngineReference::pulseLevelsFollowTheSequenceGiven()
+{
+    CQuendraDlg window;
+    window.InitModal();
+    SetDefaultRecord(window.Params(), SCHEME_ASK);
+    window.ModulateAmplitude();
+    for (const char* sequence : {"1100", "1", "0110100110010110", "10101010"}) {
+        ModParams p = window.Params();
+        p.sequence = QString::fromLatin1(sequence);
+        const oracle::Run expected = oracle::PulseTrain(p);
+        const unsigned n = unsigned(expected.x.size());
+        std::vector<double> x(n), y(n);
+        window.FillPulseLevels(p.sequence, x.data(), y.data(), n);
+        QByteArray d = Difference("time axis", x.data(), n, expected.x, 0.0);
+        if (d.isEmpty())
+            d = Difference("levels", y.data(), n, expected.modulating, 0.0);
+        QVERIFY2(d.isEmpty(), QByteArray(sequence) + ": " + d);
     }
 }
 

@@ -2,6 +2,7 @@
 // tables of the program's behaviour, properties over random records, and the
 // pulse train against the independent oracle of EngineOracle.h. Links no
 // widget library.
+#include "EngineKernels.h"
 #include "EngineOracle.h"
 
 #include "engine/AmplitudeKeying.h"
@@ -54,54 +55,11 @@ ModParams Defaults(ModScheme scheme = SCHEME_ASK)
     return Record(QStringLiteral("10101010"), 1500.0, 0.02, scheme);
 }
 
-// The signals of a record, each from the function the main window calls for
-// it, with the pulse train's levels as the keyings' input.
-struct Signals {
-    std::vector<double> x;           // the pulse train's time axis
-    std::vector<double> levels;      // the pulse train
-    std::vector<double> carrierX;
-    std::vector<double> carrier;
-    std::vector<double> modulatedX;
-    std::vector<double> modulated;
-    double qamPeak = 0.0;
-};
-
-Signals Run(const ModParams& p)
+KernelRun Run(const ModParams& params)
 {
-    Signals s;
-    const double period = 1.0 / p.carrierFrequency;
-    const unsigned n = CountSamples(p.sequence, p.simTime, period);
-    s.x.resize(n);
-    s.levels.resize(n);
-    FillPulseLevels(p.sequence, p.simTime, period, s.x.data(), s.levels.data(), n);
-    s.carrierX.resize(n);
-    s.carrier.resize(n);
-    FillCarrier(p, period, s.carrierX.data(), s.carrier.data(), n);
-    s.modulatedX.resize(n);
-    s.modulated.resize(n);
-    double* x = s.modulatedX.data();
-    double* y = s.modulated.data();
-    switch (p.scheme) {
-    case SCHEME_ASK:
-    case SCHEME_OOK:
-        KeyAmplitude(p, period, s.levels.data(), x, y, n);
-        break;
-    case SCHEME_FSK:
-    case SCHEME_CPFSK:
-        KeyFrequency(p, period, s.levels.data(), x, y, n);
-        break;
-    case SCHEME_PSK:
-        BuildPsk(p, period, s.levels.data(), x, y, n);
-        break;
-    case SCHEME_DPSK:
-        BuildDpsk(p, period, x, y, n);
-        break;
-    default:
-        s.qamPeak = SynthesizeQam(p.scheme == SCHEME_QAM4 ? MapQam4(p.sequence) : MapQam16(p.sequence), p, period,
-                                  x, y, n);
-        break;
-    }
-    return s;
+    KernelRun run;
+    RunKernels(params, run);
+    return run;
 }
 
 bool SameBits(double a, double b)
@@ -128,9 +86,9 @@ QList<int> BitStarts(const ModParams& p, unsigned count)
 
 // Two ways of forming the same phase differ by rounding: a few units in the
 // last place of the largest phase of the run.
-double RoundingBound(const Signals& run)
+double RoundingBound(const KernelRun& run)
 {
-    return 4.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, run.x.back());
+    return 4.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, run.modulating.x.back());
 }
 
 double MaxDifference(const std::vector<double>& a, const std::vector<double>& b)
@@ -333,11 +291,17 @@ void TestEngine::sampleCount()
 void TestEngine::timeAxisIsAccumulated()
 {
     // 750 additions of the step, not 750 * step (188.49555924).
-    const Signals run = Run(Defaults());
-    QCOMPARE(run.x.size(), std::size_t(751));
-    QVERIFY2(SameBits(run.x.back(), 188.49555923999765), Show(run.x.back()));
-    QCOMPARE(run.carrierX, run.x);
-    QCOMPARE(run.modulatedX, run.x);
+    const KernelRun run = Run(Defaults());
+    QCOMPARE(run.modulating.x.size(), std::size_t(751));
+    QVERIFY2(SameBits(run.modulating.x.back(), 188.49555923999765), Show(run.modulating.x.back()));
+    QCOMPARE(run.carrier.x, run.modulating.x);
+    QCOMPARE(run.modulated.x, run.modulating.x);
+    // Past the samples added up in advance the additions go on.
+    std::vector<double> t(MAX_SAMPLES + 3);
+    FillTimeAxis(t.data(), unsigned(t.size()));
+    double sum = 0.0;
+    for (std::size_t j = 0; j < t.size(); ++j, sum = sum + SAMPLE_STEP)
+        QVERIFY2(SameBits(t[j], sum), QByteArray::number(qulonglong(j)));
 }
 
 void TestEngine::pulseTrain_data()
@@ -366,8 +330,8 @@ void TestEngine::pulseTrain()
     QFETCH(double, fp);
     QFETCH(double, simTime);
     QFETCH(QList<int>, bitStarts);
-    const Signals run = Run(Record(sequence, fp, simTime));
-    const unsigned count = unsigned(run.levels.size());
+    const KernelRun run = Run(Record(sequence, fp, simTime));
+    const unsigned count = unsigned(run.modulating.y.size());
     QCOMPARE(BitStarts(Record(sequence, fp, simTime), count), bitStarts);
 
     qsizetype bit = 0;
@@ -376,7 +340,7 @@ void TestEngine::pulseTrain()
             ++bit;
         // The sample opening the period after the last bit repeats that bit.
         const double level = sequence[std::min(bit, sequence.size() - 1)] == u'1' ? 1.0 : 0.0;
-        QVERIFY2(run.levels[j] == level, QByteArray::number(j));
+        QVERIFY2(run.modulating.y[j] == level, QByteArray::number(j));
     }
 }
 
@@ -484,11 +448,11 @@ void TestEngine::carrier()
     QFETCH(int, index);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const Signals run = Run(Defaults());
-    const double sample = run.carrier[std::size_t(index)];
+    const KernelRun run = Run(Defaults());
+    const double sample = run.carrier.y[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
     // The carrier repeats every 25 samples to 12 digits, whatever fp is.
-    QVERIFY(std::abs(run.carrier[std::size_t(index) + 25] - sample) < 1e-12);
+    QVERIFY(std::abs(run.carrier.y[std::size_t(index) + 25] - sample) < 1e-12);
 }
 
 // --- amplitude keying ------------------------------------------------------
@@ -521,28 +485,28 @@ void TestEngine::amplitudeKeying()
     QFETCH(int, index);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const Signals run = Run(Record(QStringLiteral("10"), 1000.0, 0.002, scheme, 2.0));
-    QCOMPARE(run.modulated.size(), std::size_t(51));
-    const double sample = run.modulated[std::size_t(index)];
+    const KernelRun run = Run(Record(QStringLiteral("10"), 1000.0, 0.002, scheme, 2.0));
+    QCOMPARE(run.modulated.y.size(), std::size_t(51));
+    const double sample = run.modulated.y[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
 }
 
 void TestEngine::askDefaults()
 {
-    const Signals run = Run(Defaults(SCHEME_ASK));
-    QCOMPARE(run.modulated.size(), std::size_t(751));
-    const auto largest = std::max_element(run.modulated.begin(), run.modulated.end());
+    const KernelRun run = Run(Defaults(SCHEME_ASK));
+    QCOMPARE(run.modulated.y.size(), std::size_t(751));
+    const auto largest = std::max_element(run.modulated.y.begin(), run.modulated.y.end());
     QVERIFY2(std::abs(*largest - 0.998026728) < 1e-9, Show(*largest));
-    QCOMPARE(run.levels[std::size_t(largest - run.modulated.begin())], 1.0);
-    QVERIFY2(std::abs(run.modulated[94] - -0.499013364) < 1e-9, Show(run.modulated[94]));
+    QCOMPARE(run.modulating.y[std::size_t(largest - run.modulated.y.begin())], 1.0);
+    QVERIFY2(std::abs(run.modulated.y[94] - -0.499013364) < 1e-9, Show(run.modulated.y[94]));
 }
 
 void TestEngine::ookOfZerosIsSilent()
 {
-    const Signals run = Run(Record(QStringLiteral("0000"), 1500.0, 0.02, SCHEME_OOK));
-    QVERIFY(std::all_of(run.modulated.begin(), run.modulated.end(),
+    const KernelRun run = Run(Record(QStringLiteral("0000"), 1500.0, 0.02, SCHEME_OOK));
+    QVERIFY(std::all_of(run.modulated.y.begin(), run.modulated.y.end(),
                         [](double v) { return v == 0.0; }));
-    QVERIFY(*std::max_element(run.carrier.begin(), run.carrier.end()) > 0.99);
+    QVERIFY(*std::max_element(run.carrier.y.begin(), run.carrier.y.end()) > 0.99);
 }
 
 // --- frequency keying ------------------------------------------------------
@@ -577,9 +541,9 @@ void TestEngine::frequencyKeying()
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     const double simTime = 0.001 * double(sequence.size());
-    const Signals run = Run(Record(sequence, 1000.0, simTime, scheme));
-    QCOMPARE(run.modulated.size(), std::size_t(25 * sequence.size() + 1));
-    const double sample = run.modulated[std::size_t(index)];
+    const KernelRun run = Run(Record(sequence, 1000.0, simTime, scheme));
+    QCOMPARE(run.modulated.y.size(), std::size_t(25 * sequence.size() + 1));
+    const double sample = run.modulated.y[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
 }
 
@@ -601,13 +565,13 @@ void TestEngine::cpfskOffsetsHoldPerBit()
 {
     QFETCH(QString, sequence);
     QFETCH(QList<double>, offsets);
-    const Signals run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), SCHEME_CPFSK));
-    for (std::size_t j = 0; j < run.modulated.size(); ++j) {
+    const KernelRun run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), SCHEME_CPFSK));
+    for (std::size_t j = 0; j < run.modulated.y.size(); ++j) {
         const qsizetype bit = std::min(qsizetype(j / 25), sequence.size() - 1);
         const double f = sequence[bit] == u'1' ? 1500.0 : 500.0;
         const double tau = double(j) * SAMPLE_STEP / 1000.0;
         const double expected = std::sin(f * tau + offsets[bit]);
-        QVERIFY2(std::abs(run.modulated[j] - expected) < 1e-8, QByteArray::number(qulonglong(j)));
+        QVERIFY2(std::abs(run.modulated.y[j] - expected) < 1e-8, QByteArray::number(qulonglong(j)));
     }
 }
 
@@ -626,9 +590,9 @@ void TestEngine::zeroDeviationGivesCarrier()
     QFETCH(QString, sequence);
     ModParams p = Record(sequence, 1500.0, 0.02, scheme);
     p.deviation = 0.0;
-    const Signals run = Run(p);
-    QVERIFY2(MaxDifference(run.modulated, run.carrier) <= RoundingBound(run),
-             Show(MaxDifference(run.modulated, run.carrier)));
+    const KernelRun run = Run(p);
+    QVERIFY2(MaxDifference(run.modulated.y, run.carrier.y) <= RoundingBound(run),
+             Show(MaxDifference(run.modulated.y, run.carrier.y)));
 }
 
 // --- phase keying ----------------------------------------------------------
@@ -685,9 +649,9 @@ void TestEngine::phaseKeying()
     QFETCH(double, tolerance);
     ModParams p = Record(sequence, 1000.0, 0.004, scheme);
     p.phaseShift = shiftDegrees * RAD_PER_DEG;
-    const Signals run = Run(p);
-    QCOMPARE(run.modulated.size(), std::size_t(101));
-    const double sample = run.modulated[std::size_t(index)];
+    const KernelRun run = Run(p);
+    QCOMPARE(run.modulated.y.size(), std::size_t(101));
+    const double sample = run.modulated.y[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
 }
 
@@ -706,9 +670,9 @@ void TestEngine::phaseKeyingGivesCarrier()
 {
     QFETCH(ModScheme, scheme);
     QFETCH(QString, sequence);
-    const Signals run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), scheme));
-    QVERIFY2(MaxDifference(run.modulated, run.carrier) <= RoundingBound(run),
-             Show(MaxDifference(run.modulated, run.carrier)));
+    const KernelRun run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), scheme));
+    QVERIFY2(MaxDifference(run.modulated.y, run.carrier.y) <= RoundingBound(run),
+             Show(MaxDifference(run.modulated.y, run.carrier.y)));
 }
 
 // --- QAM -------------------------------------------------------------------
@@ -788,10 +752,10 @@ void TestEngine::qamLayout()
     QFETCH(QList<double>, inPhase);
     QFETCH(int, zeroFrom);
     QFETCH(double, yScale);
-    const Signals run = Run(Record(sequence, fp, simTime, scheme));
-    const std::vector<double>& y = run.modulated;
-    QCOMPARE(y.size(), run.levels.size());
-    QCOMPARE(run.modulatedX, run.x);
+    const KernelRun run = Run(Record(sequence, fp, simTime, scheme));
+    const std::vector<double>& y = run.modulated.y;
+    QCOMPARE(y.size(), run.modulating.y.size());
+    QCOMPARE(run.modulated.x, run.modulating.x);
     // The carrier phase restarts on each symbol, so its first sample is I.
     for (qsizetype k = 0; k < symbolStarts.size(); ++k) {
         const double first = y[std::size_t(symbolStarts[k])];
@@ -800,9 +764,8 @@ void TestEngine::qamLayout()
     QVERIFY(y[std::size_t(zeroFrom) - 1] != 0.0);
     for (std::size_t j = std::size_t(zeroFrom); j < y.size(); ++j)
         QVERIFY2(y[j] == 0.0, QByteArray::number(qulonglong(j)));
-    const double scale = QamVerticalScale(run.qamPeak, 1.0);
     if (!std::isnan(yScale))
-        QVERIFY2(std::abs(scale - yScale) <= 1e-15 * yScale, Show(scale));
+        QVERIFY2(std::abs(run.modulatedYScale - yScale) <= 1e-15 * yScale, Show(run.modulatedYScale));
 }
 
 void TestEngine::qamSamples_data()
@@ -837,12 +800,11 @@ void TestEngine::qamIgnoresAmplitude_data()
 void TestEngine::qamIgnoresAmplitude()
 {
     QFETCH(ModScheme, scheme);
-    const Signals unit = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 1.0));
-    const Signals large = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 7.5));
-    QCOMPARE(large.modulated, unit.modulated);
-    QVERIFY(SameBits(large.qamPeak, unit.qamPeak));
-    QVERIFY(SameBits(QamVerticalScale(large.qamPeak, 7.5), QamVerticalScale(unit.qamPeak, 1.0)));
-    QVERIFY(large.carrier != unit.carrier);
+    const KernelRun unit = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 1.0));
+    const KernelRun large = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 7.5));
+    QCOMPARE(large.modulated.y, unit.modulated.y);
+    QVERIFY(SameBits(large.modulatedYScale, unit.modulatedYScale));
+    QVERIFY(large.carrier.y != unit.carrier.y);
 }
 
 // --- properties over random valid records ----------------------------------
@@ -876,8 +838,8 @@ void TestEngine::randomValidRecords()
         const QByteArray where = "record " + QByteArray::number(record) + " " + p.sequence.toLatin1() + " fp "
                                  + Show(p.carrierFrequency) + " T " + Show(p.simTime);
 
-        const Signals run = Run(p);
-        const unsigned count = unsigned(run.x.size());
+        const KernelRun run = Run(p);
+        const unsigned count = unsigned(run.modulating.x.size());
         QVERIFY2(count == CountSamples(p.sequence, p.simTime, 1.0 / p.carrierFrequency), where);
         const double expectedCount = 25.0 * p.carrierFrequency * p.simTime + 1.0;
         if (expectedCount < MAX_SAMPLES - 2)
@@ -885,15 +847,15 @@ void TestEngine::randomValidRecords()
         else
             QVERIFY2(count >= MAX_SAMPLES - 3, where);
 
-        QVERIFY2(run.carrierX == run.x && run.modulatedX == run.x, where);
-        QVERIFY2(run.carrier.size() == count && run.modulated.size() == count, where);
+        QVERIFY2(run.carrier.x == run.modulating.x && run.modulated.x == run.modulating.x, where);
+        QVERIFY2(run.carrier.y.size() == count && run.modulated.y.size() == count, where);
 
         const bool qam = scheme == SCHEME_QAM4 || scheme == SCHEME_QAM16;
         const double bound = qam ? std::sqrt(2.0) + 1e-12 : p.carrierAmplitude;
         for (unsigned j = 0; j < count; ++j) {
-            const double v = run.modulated[j];
+            const double v = run.modulated.y[j];
             QVERIFY2(std::isfinite(v) && std::abs(v) <= bound, where + " sample " + QByteArray::number(j));
-            QVERIFY2(run.levels[j] == 0.0 || run.levels[j] == 1.0, where);
+            QVERIFY2(run.modulating.y[j] == 0.0 || run.modulating.y[j] == 1.0, where);
         }
 
         // No clock period is skipped: a bit spans at least 25 samples, or 24
@@ -905,10 +867,10 @@ void TestEngine::randomValidRecords()
         if (scheme == SCHEME_FSK || scheme == SCHEME_CPFSK) {
             ModParams other = p;
             other.scheme = scheme == SCHEME_FSK ? SCHEME_CPFSK : SCHEME_FSK;
-            const Signals otherRun = Run(other);
+            const KernelRun otherRun = Run(other);
             const std::size_t firstBitEnd = starts.isEmpty() ? count : std::size_t(starts.front());
             for (std::size_t j = 0; j < firstBitEnd; ++j)
-                QVERIFY2(SameBits(run.modulated[j], otherRun.modulated[j]), where);
+                QVERIFY2(SameBits(run.modulated.y[j], otherRun.modulated.y[j]), where);
         }
     }
 }

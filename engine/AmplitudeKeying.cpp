@@ -1,11 +1,12 @@
 #include "engine/AmplitudeKeying.h"
 
 #include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
 #include "engine/VectorSines.h"
 
 namespace engine {
 
-void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* levels,
+QUENDRA_VECTOR_LOOPS void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count)
 {
     const double amplitude = params.carrierAmplitude;
@@ -15,7 +16,7 @@ void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* l
     // y holds the phases until their sines replace them.
     for (unsigned i = 0; i < count; ++i)
         y[i] = x[i] * carrierPeriod * frequency;
-    ReducedSines(y, y, nullptr, count);
+    ReducedSines(y, 1.0, y, nullptr, count);
     for (unsigned i = 0; i < count; ++i) {
         // ASK writes (m + 1) / 2 in this form, which is what it always computed.
         const double envelope = ask ? (levels[i] - (-1.0)) * 0.5 : levels[i];

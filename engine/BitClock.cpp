@@ -48,7 +48,7 @@ BitClock::BitClock(qsizetype length, double simTime, double carrierPeriod, const
     , m_count(count)
     , m_bitRate(BitRate(simTime, length))
     , m_carrierPeriod(carrierPeriod)
-    , m_step(SAMPLE_STEP * m_bitRate * carrierPeriod)
+    , m_samplesPerPhase(1.0 / (SAMPLE_STEP * m_bitRate * carrierPeriod))
 {
 }
 
@@ -81,11 +81,11 @@ unsigned BitClock::PastSameSign(unsigned j, const Phase& phase) const
     const int half = PlainSign(phase.reduced);
     if (half == 0)
         return j + 1;
-    // Guess the last sample before the phase leaves this half, one short,
-    // then check it: the guess only saves looking, the check decides.
+    // Guess the last sample before the phase leaves this half, then check
+    // it: the guess only saves looking, the check decides.
     const double end = (half > 0 ? PI : 2.0 * PI) - NEAR_ZERO;
-    const double room = (end - phase.reduced) / m_step;
-    const double ahead = std::min(std::floor(room) - 1.0, double(m_count - 1 - j));
+    const double room = (end - phase.reduced) * m_samplesPerPhase;
+    const double ahead = std::min(std::floor(room), double(m_count - 1 - j));
     if (!(ahead >= 1.0))
         return j + 1;
     const unsigned last = j + unsigned(ahead);

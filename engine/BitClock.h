@@ -59,7 +59,7 @@ private:
     unsigned m_count;
     double m_bitRate;
     double m_carrierPeriod;
-    double m_step;  // the clock phase of one sample, about
+    double m_samplesPerPhase;  // samples per radian of clock phase, about
     unsigned m_next = 0;
     bool m_lastNotNegative = true;
 };

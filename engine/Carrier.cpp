@@ -1,11 +1,12 @@
 #include "engine/Carrier.h"
 
 #include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
 #include "engine/VectorSines.h"
 
 namespace engine {
 
-void FillCarrier(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
+QUENDRA_VECTOR_LOOPS void FillCarrier(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
 {
     const double amplitude = params.carrierAmplitude;
     const double frequency = params.carrierFrequency;
@@ -13,9 +14,7 @@ void FillCarrier(const ModParams& params, double carrierPeriod, double* x, doubl
     // y holds the phases until their sines replace them.
     for (unsigned i = 0; i < count; ++i)
         y[i] = x[i] * frequency * carrierPeriod;
-    ReducedSines(y, y, nullptr, count);
-    for (unsigned i = 0; i < count; ++i)
-        y[i] = y[i] * amplitude;
+    ReducedSines(y, amplitude, y, nullptr, count);
 }
 
 } // namespace engine

@@ -2,11 +2,12 @@
 
 #include "engine/LevelRuns.h"
 #include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
 #include "engine/VectorSines.h"
 
 namespace engine {
 
-void KeyFrequency(const ModParams& params, double carrierPeriod, const double* levels,
+QUENDRA_VECTOR_LOOPS void KeyFrequency(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count)
 {
     const double amplitude = params.carrierAmplitude;
@@ -33,9 +34,7 @@ void KeyFrequency(const ModParams& params, double carrierPeriod, const double* l
         }
         first = last + 1;
     }
-    ReducedSines(y, y, nullptr, count);
-    for (unsigned i = 0; i < count; ++i)
-        y[i] = y[i] * amplitude;
+    ReducedSines(y, amplitude, y, nullptr, count);
 }
 
 } // namespace engine

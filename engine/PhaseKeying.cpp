@@ -3,21 +3,10 @@
 #include "engine/LevelRuns.h"
 #include "engine/PulseTrain.h"
 #include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
 #include "engine/VectorSines.h"
 
 namespace engine {
-
-namespace {
-
-// y[i] = sin(phase i) * A, the phases being in y.
-void TakeSines(double amplitude, double* y, unsigned count)
-{
-    ReducedSines(y, y, nullptr, count);
-    for (unsigned i = 0; i < count; ++i)
-        y[i] = y[i] * amplitude;
-}
-
-} // namespace
 
 QString DifferentialSequence(QStringView sequence)
 {
@@ -33,7 +22,7 @@ QString DifferentialSequence(QStringView sequence)
     return differential;
 }
 
-void BuildPsk(const ModParams& params, double carrierPeriod, const double* levels,
+QUENDRA_VECTOR_LOOPS void BuildPsk(const ModParams& params, double carrierPeriod, const double* levels,
               double* x, double* y, unsigned count)
 {
     const double frequency = params.carrierFrequency;
@@ -41,10 +30,10 @@ void BuildPsk(const ModParams& params, double carrierPeriod, const double* level
     FillTimeAxis(x, count);
     for (unsigned i = 0; i < count; ++i)
         y[i] = x[i] * carrierPeriod * frequency + levels[i] * shift;
-    TakeSines(params.carrierAmplitude, y, count);
+    ReducedSines(y, params.carrierAmplitude, y, nullptr, count);
 }
 
-void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
+QUENDRA_VECTOR_LOOPS void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
 {
     FillPulseLevels(DifferentialSequence(params.sequence), params.simTime, carrierPeriod, x, y, count);
     if (count == 0)
@@ -64,7 +53,7 @@ void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double*
             y[i] = x[i] * carrierPeriod * frequency + offset;
         first = end;
     }
-    TakeSines(params.carrierAmplitude, y, count);
+    ReducedSines(y, params.carrierAmplitude, y, nullptr, count);
 }
 
 } // namespace engine

@@ -2,10 +2,12 @@
 
 #include "engine/BitClock.h"
 #include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
 #include "engine/VectorSines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine {
 
@@ -55,7 +57,7 @@ QamSymbols MapQam16(QStringView sequence)
     return symbols;
 }
 
-double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
+QUENDRA_VECTOR_LOOPS double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
                      double* x, double* y, unsigned count)
 {
     const double frequency = params.carrierFrequency;
@@ -74,8 +76,8 @@ double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double 
         starts.push_back(end);
     }
     const unsigned sent = starts.back();
-    std::vector<double> cosines(sent);
-    ReducedSines(y, y, cosines.data(), sent);
+    const auto cosines = std::make_unique_for_overwrite<double[]>(sent);
+    ReducedSines(y, 1.0, y, cosines.get(), sent);
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
         const double inPhase = symbols.inPhase[k];
         const double quadrature = symbols.quadrature[k];

@@ -9,9 +9,11 @@ namespace engine {
 
 namespace {
 
-using Lanes = unsigned (*)(const double* phases, double* sines, double* cosines, unsigned count);
+// Returns how many entries it did, from the first: all of them, or none
+// where the processor has no vector unit the engine has a loop for.
+using Lanes = unsigned (*)(const double* phases, double scale, double* sines, double* cosines, unsigned count);
 
-unsigned NoLanes(const double*, double*, double*, unsigned)
+unsigned NoLanes(const double*, double, double*, double*, unsigned)
 {
     return 0;
 }
@@ -30,14 +32,14 @@ Lanes WidestLanes()
 
 } // namespace
 
-void ReducedSines(const double* phases, double* sines, double* cosines, unsigned count)
+void ReducedSines(const double* phases, double scale, double* sines, double* cosines, unsigned count)
 {
     static const Lanes widest = WidestLanes();
-    for (unsigned i = widest(phases, sines, cosines, count); i < count; ++i) {
+    for (unsigned i = widest(phases, scale, sines, cosines, count); i < count; ++i) {
         const double phi = ReducePhase(phases[i]);
         if (cosines)
-            cosines[i] = Sleef_cos_u10(phi);
-        sines[i] = Sleef_sin_u10(phi);
+            cosines[i] = Sleef_cos_u10(phi) * scale;
+        sines[i] = Sleef_sin_u10(phi) * scale;
     }
 }
 

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-// sines[i] = sin(ReducePhase(phases[i])) and, unless cosines is null,
-// cosines[i] = cos(ReducePhase(phases[i])), for i < count. sines may be the
-// phases array itself (the phases are then overwritten); cosines must be
-// another array.
-void ReducedSines(const double* phases, double* sines, double* cosines, unsigned count);
+// sines[i] = sin(ReducePhase(phases[i])) * scale and, unless cosines is
+// null, cosines[i] = cos(ReducePhase(phases[i])) * scale, for i < count: the
+// scale is the amplitude a signal multiplies its sines by, 1.0 for none.
+// sines may be the phases array itself (the phases are then overwritten);
+// cosines must be another array.
+void ReducedSines(const double* phases, double scale, double* sines, double* cosines, unsigned count);
 
 } // namespace engine

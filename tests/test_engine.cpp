@@ -228,8 +228,8 @@ void TestEngine::reducedSines()
             std::vector<double> phases(count, 1.0);
             phases[at] = theta;
             std::vector<double> sines(count), cosines(count);
-            ReducedSines(phases.data(), sines.data(), cosines.data(), count);
-            ReducedSines(phases.data(), phases.data(), nullptr, count);
+            ReducedSines(phases.data(), 1.0, sines.data(), cosines.data(), count);
+            ReducedSines(phases.data(), 1.0, phases.data(), nullptr, count);
             const QByteArray where = "count " + QByteArray::number(count) + " at " + QByteArray::number(at);
             QVERIFY2(SameBits(phases[at], sines[at]), where);
             if (std::isnan(sine)) {
@@ -250,14 +250,14 @@ void TestEngine::reducedSinesOfNonFinitePhases()
     constexpr unsigned count = std::size(phases);
     double sines[count];
     double cosines[count];
-    ReducedSines(phases, sines, cosines, count);
+    ReducedSines(phases, 1.0, sines, cosines, count);
     for (unsigned i = 0; i < count; ++i) {
         if (i == 4)
             continue;
         QVERIFY2(std::isnan(sines[i]) && std::isnan(cosines[i]), QByteArray::number(i));
     }
     QVERIFY(UlpsApart(sines[4], std::sin(1.0)) <= 2.0);
-    ReducedSines(phases, sines, nullptr, 0);  // nothing to do, nothing written
+    ReducedSines(phases, 1.0, sines, nullptr, 0);  // nothing to do, nothing written
 }
 
 // --- time base and pulse train ---------------------------------------------

@@ -17,10 +17,14 @@ QUENDRA_VECTOR_LOOPS void KeyAmplitude(const ModParams& params, double carrierPe
     for (unsigned i = 0; i < count; ++i)
         y[i] = x[i] * carrierPeriod * frequency;
     ReducedSines(y, 1.0, y, nullptr, count);
-    for (unsigned i = 0; i < count; ++i) {
-        // ASK writes (m + 1) / 2 in this form, which is what it always computed.
-        const double envelope = ask ? (levels[i] - (-1.0)) * 0.5 : levels[i];
-        y[i] = (y[i] * envelope) * amplitude;
+    // ASK writes the envelope (m + 1) / 2 in this form, which is what it
+    // always computed; OOK's envelope is the level itself.
+    if (ask) {
+        for (unsigned i = 0; i < count; ++i)
+            y[i] = (y[i] * ((levels[i] - (-1.0)) * 0.5)) * amplitude;
+    } else {
+        for (unsigned i = 0; i < count; ++i)
+            y[i] = (y[i] * levels[i]) * amplitude;
     }
 }
 

@@ -113,7 +113,7 @@ def plain_run(p, scheme):
     bits = np.frombuffer(p["sequence"].encode(), dtype=np.uint8) - ord("0")
     length, fp, amplitude = len(bits), p["fp"], p["amplitude"]
     n = min(int(25.0 * fp * p["sim_time"]) + 1, MAX_SAMPLES)
-    j = np.arange(n)
+    j = np.arange(n, dtype=float)
     t = j * SAMPLE_STEP  # radians of carrier phase: fp * t in seconds * 2 pi
     per_bit = 25.0 * fp * p["sim_time"] / length
     bit = np.minimum((j / per_bit).astype(np.int64), length - 1)

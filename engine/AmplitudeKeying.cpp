@@ -6,7 +6,8 @@
 
 namespace engine {
 
-QUENDRA_VECTOR_LOOPS void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* levels,
+QUENDRA_VECTOR_LOOPS
+void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count)
 {
     const double amplitude = params.carrierAmplitude;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-QUENDRA_VECTOR_LOOPS void FillCarrier(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
+QUENDRA_VECTOR_LOOPS
+void FillCarrier(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
 {
     const double amplitude = params.carrierAmplitude;
     const double frequency = params.carrierFrequency;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-QUENDRA_VECTOR_LOOPS void KeyFrequency(const ModParams& params, double carrierPeriod, const double* levels,
+QUENDRA_VECTOR_LOOPS
+void KeyFrequency(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count)
 {
     const double amplitude = params.carrierAmplitude;

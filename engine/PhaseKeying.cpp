@@ -22,7 +22,8 @@ QString DifferentialSequence(QStringView sequence)
     return differential;
 }
 
-QUENDRA_VECTOR_LOOPS void BuildPsk(const ModParams& params, double carrierPeriod, const double* levels,
+QUENDRA_VECTOR_LOOPS
+void BuildPsk(const ModParams& params, double carrierPeriod, const double* levels,
               double* x, double* y, unsigned count)
 {
     const double frequency = params.carrierFrequency;
@@ -33,7 +34,8 @@ QUENDRA_VECTOR_LOOPS void BuildPsk(const ModParams& params, double carrierPeriod
     ReducedSines(y, params.carrierAmplitude, y, nullptr, count);
 }
 
-QUENDRA_VECTOR_LOOPS void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
+QUENDRA_VECTOR_LOOPS
+void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
 {
     FillPulseLevels(DifferentialSequence(params.sequence), params.simTime, carrierPeriod, x, y, count);
     if (count == 0)

@@ -57,7 +57,8 @@ QamSymbols MapQam16(QStringView sequence)
     return symbols;
 }
 
-QUENDRA_VECTOR_LOOPS double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
+QUENDRA_VECTOR_LOOPS
+double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
                      double* x, double* y, unsigned count)
 {
     const double frequency = params.carrierFrequency;

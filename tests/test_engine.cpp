@@ -221,8 +221,9 @@ void TestEngine::reducedSines()
     const double phi = ReducePhase(theta);
     const double expectedSine = std::isnan(sine) ? std::sin(phi) : sine;
     const double expectedCosine = std::cos(phi);
-    // Every position of a vector and of the scalar tail, for counts that end
-    // on a whole vector and inside one, taken apart and in place.
+    // Every position of a whole vector and of a last one that is not whole,
+    // for counts that end on a vector and inside one, taken apart and in
+    // place.
     for (unsigned count : {1u, 7u, 8u, 19u}) {
         for (unsigned at = 0; at < count; ++at) {
             std::vector<double> phases(count, 1.0);

@@ -16,6 +16,9 @@
 #include "engine/Qam.h"
 #include "engine/TimeAxis.h"
 #include "engine/VectorSines.h"
+#ifdef QUENDRA_WIDE_SINES
+#include "engine/VectorSinesWide.h"
+#endif
 #include "params/ModParams.h"
 
 #include <QTest>
@@ -214,6 +217,28 @@ void TestEngine::reducedSines_data()
     QTest::newRow("large, carrier of a cut run") << 754.0 << NaN;
 }
 
+// ReducedSines and, where this processor has their units, each of its vector
+// loops called directly, so that a loop the dispatch does not pick here is
+// held to the reduction too.
+using SinesFunction = void (*)(const double* phases, double* sines, double* cosines, unsigned count);
+
+std::vector<std::pair<const char*, SinesFunction>> SinesFunctions()
+{
+    std::vector<std::pair<const char*, SinesFunction>> functions{
+        {"ReducedSines", [](const double* p, double* s, double* c, unsigned n) { ReducedSines(p, 1.0, s, c, n); }}};
+#ifdef QUENDRA_WIDE_SINES
+    if (__builtin_cpu_supports("avx512f"))
+        functions.push_back({"AVX-512", [](const double* p, double* s, double* c, unsigned n) {
+                                 QCOMPARE(ReducedSinesAvx512(p, 1.0, s, c, n), n);
+                             }});
+    if (__builtin_cpu_supports("avx"))
+        functions.push_back({"AVX", [](const double* p, double* s, double* c, unsigned n) {
+                                 QCOMPARE(ReducedSinesAvx(p, 1.0, s, c, n), n);
+                             }});
+#endif
+    return functions;
+}
+
 void TestEngine::reducedSines()
 {
     QFETCH(double, theta);
@@ -224,23 +249,26 @@ void TestEngine::reducedSines()
     // Every position of a whole vector and of a last one that is not whole,
     // for counts that end on a vector and inside one, taken apart and in
     // place.
-    for (unsigned count : {1u, 7u, 8u, 19u}) {
-        for (unsigned at = 0; at < count; ++at) {
-            std::vector<double> phases(count, 1.0);
-            phases[at] = theta;
-            std::vector<double> sines(count), cosines(count);
-            ReducedSines(phases.data(), 1.0, sines.data(), cosines.data(), count);
-            ReducedSines(phases.data(), 1.0, phases.data(), nullptr, count);
-            const QByteArray where = "count " + QByteArray::number(count) + " at " + QByteArray::number(at);
-            QVERIFY2(SameBits(phases[at], sines[at]), where);
-            if (std::isnan(sine)) {
-                QVERIFY2(UlpsApart(sines[at], expectedSine) <= 2.0, where + " " + Show(sines[at]));
-            } else {
-                QVERIFY2(sines[at] == expectedSine, where + " " + Show(sines[at]));
+    for (const auto& [name, function] : SinesFunctions()) {
+        for (unsigned count : {1u, 3u, 4u, 7u, 8u, 19u}) {
+            for (unsigned at = 0; at < count; ++at) {
+                std::vector<double> phases(count, 1.0);
+                phases[at] = theta;
+                std::vector<double> sines(count), cosines(count);
+                function(phases.data(), sines.data(), cosines.data(), count);
+                function(phases.data(), phases.data(), nullptr, count);
+                const QByteArray where = QByteArray(name) + " count " + QByteArray::number(count) + " at "
+                                         + QByteArray::number(at);
+                QVERIFY2(SameBits(phases[at], sines[at]), where);
+                if (std::isnan(sine)) {
+                    QVERIFY2(UlpsApart(sines[at], expectedSine) <= 2.0, where + " " + Show(sines[at]));
+                } else {
+                    QVERIFY2(sines[at] == expectedSine, where + " " + Show(sines[at]));
+                }
+                QVERIFY2(UlpsApart(cosines[at], expectedCosine) <= 2.0, where + " " + Show(cosines[at]));
+                for (unsigned other = 0; other < count; ++other)
+                    QVERIFY2(other == at || UlpsApart(sines[other], std::sin(1.0)) <= 2.0, where);
             }
-            QVERIFY2(UlpsApart(cosines[at], expectedCosine) <= 2.0, where + " " + Show(cosines[at]));
-            for (unsigned other = 0; other < count; ++other)
-                QVERIFY2(other == at || UlpsApart(sines[other], std::sin(1.0)) <= 2.0, where);
         }
     }
 }

@@ -12,7 +12,6 @@
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
 #include "brevant/CTBDialog.h"
-#include "engine/RunTables.h"
 #include "params/ModParams.h"
 
 #include <QIcon>
@@ -123,9 +122,6 @@ private:
     QString m_modulatedFile;
     QString m_modulatingFile;
     double m_carrierPeriod = 0.0;
-    // The bit of every sample and the carrier's sines of the last run, shared
-    // by its three signals so that each is taken once (engine/).
-    engine::RunTables m_runTables;
     ModParams m_params;
     QIcon m_hIcon;
 };

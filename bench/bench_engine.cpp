@@ -1,28 +1,32 @@
-// One engine run against a plain loop of as many std::sin calls as its
-// formulas take as written, both timed in every iteration of the same
-// benchmark. Each case checks its answer before it is timed. Time is the
-// run's; the counters give the run's and the sine loop's median times in ns
-// and the median ratio run / sine loop.
-//
-// Sines of the formulas over n samples: the sample count and the level fill
-// each run the bit clock (2n), the carrier takes n, ASK, OOK, FSK, CPFSK and
-// PSK n, DPSK 2n (its own pulse train, then the samples), and QAM one clock
-// sine per sample up to the one that ends the symbols plus a sine and a
-// cosine per symbol sample. The run itself takes far fewer: one pass of the
-// clock, which needs a sine only next to the zeros of its sine, and each
-// carrier sine once, lent to the keyings whose phase has the same bits (see
-// RunTables.h). A ratio below 1 is what that sharing gains.
+// Engine runs beside their two peers, each figure a ratio taken within one
+// iteration, call by call:
+//  - a bare loop of the vector sines the run takes (SLEEF's, on the same
+//    vector unit, over phases already reduced, nothing else in the loop):
+//    the carrier's n and the modulated signal's n sines, for QAM a sine and
+//    a cosine per sample of its symbols;
+//  - bench/numpy_engine.py's plain NumPy formulation of the same signals, in
+//    an embedded Python (when the build found one with NumPy).
+// Every scheme at the dialog's defaults with T = 0.02 s (n = 751) and 0.1 s
+// (the cut at n = 3000). Before timing, each case checks the run against the
+// independent oracle of the tests and the NumPy signals against the run.
+// Counters: medians of run_us, bare_us and numpy_us, and the medians of the
+// per-iteration ratios run_per_bare and numpy_per_run.
 //
 // --write_signals=FILE (taken out before Google Benchmark reads the options)
 // writes the pulse train, carrier and modulated signal of ASK, FSK, PSK and
-// 4-QAM at the dialog's defaults, 751 and 3000 samples, as CSV with every
-// value in its shortest exact form, for bench/numpy_engine.py --check.
+// 4-QAM at 751 and 3000 samples, as CSV with every value in its shortest
+// exact form, for bench/numpy_engine.py --check.
+
+#include "BareSines.h"
+#include "EngineKernels.h"
+#include "EngineOracle.h"
+#ifdef QUENDRA_BENCH_NUMPY
+#include "NumpyPeer.h"
+#endif
 
 #include "engine/BitClock.h"
-#include "engine/Carrier.h"
 #include "engine/EngineConstants.h"
-#include "engine/EngineRun.h"
-#include "engine/PulseTrain.h"
+#include "engine/TimeAxis.h"
 #include "params/ModParams.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +36,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,107 +45,75 @@
 namespace {
 
 struct Case {
-    std::string name;
-    ModScheme scheme;  // 0: pulse train and carrier only
+    std::string scheme;  // as numpy_engine.py names it
+    ModScheme code;
     double simTime;
-    unsigned count;
-    int checkIndex;    // a modulated sample with a known value
-    double checkValue;
 };
 
-ModParams Record(const Case& c)
+ModParams Record(ModScheme scheme, double simTime)
 {
     ModParams p;
     p.sequence = QStringLiteral("10101010");
     p.carrierFrequency = 1500.0;
-    p.simTime = c.simTime;
+    p.simTime = simTime;
     p.carrierAmplitude = 1.0;
     p.deviation = 500.0;
-    p.phaseShift = DegreesToRadians(180.0);
-    p.scheme = c.scheme;
+    p.phaseShift = 180.0 * RAD_PER_DEG;
+    p.scheme = scheme;
     return p;
 }
 
-// First sample of bit `bit` of the train, or count when it does not appear.
-unsigned FirstSampleOfBit(const ModParams& p, unsigned count, qsizetype bit)
+#ifdef QUENDRA_BENCH_NUMPY
+NumpyPeer& Numpy()
 {
-    engine::BitClock clock(engine::BitRate(p.simTime, p.sequence.size()), 1.0 / p.carrierFrequency);
-    double t = 0.0;
-    for (unsigned j = 0; j < count; ++j) {
-        if (clock.Advance(t).bit >= bit)
-            return j;
-        t = t + engine::SAMPLE_STEP;
-    }
-    return count;
+    static NumpyPeer peer(QUENDRA_BENCH_DIR);
+    return peer;
+}
+#endif
+
+// How many samples of a QAM run carry symbols: up to the first sample of
+// bit a, a the number of symbols.
+unsigned SymbolSamples(const ModParams& p, unsigned n)
+{
+    const qsizetype symbols = p.sequence.size() / (p.scheme == SCHEME_QAM4 ? 2 : 4);
+    engine::BitClock clock(p.sequence.size(), p.simTime, 1.0 / p.carrierFrequency, engine::TIME_AXIS.data(), n);
+    unsigned first = 0;
+    for (qsizetype bit = 0; bit < symbols && first < n; ++bit)
+        first = clock.NextBitStart();
+    return first;
 }
 
-unsigned SinesOfRun(const ModParams& p, unsigned n)
+double LargestDifference(const std::vector<double>& a, const std::vector<double>& b)
 {
-    const unsigned train = 3 * n;
-    switch (p.scheme) {
-    case 0:
-        return train;
-    case SCHEME_DPSK:
-        return train + 2 * n;
-    case SCHEME_QAM4:
-    case SCHEME_QAM16: {
-        const qsizetype symbols = p.sequence.size() / (p.scheme == SCHEME_QAM4 ? 2 : 4);
-        const unsigned symbolSamples = FirstSampleOfBit(p, n, symbols);
-        return train + std::min(n, symbolSamples + 1) + 2 * symbolSamples;
-    }
-    default:
-        return train + n;
-    }
+    if (a.size() != b.size())
+        return INFINITY;
+    double worst = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::abs(a[i] - b[i]));
+    return worst;
 }
 
-void CheckRun(const Case& c, const engine::EngineRun& run)
+// Empty when the run agrees with the oracle, else what differs.
+std::string CheckAgainstOracle(const ModParams& p, const KernelRun& run)
 {
-    const auto fail = [&c](const char* what) { throw std::runtime_error(c.name + ": " + what); };
-    if (run.modulating.x.size() != c.count)
-        fail("wrong sample count");
-    if (std::abs(run.carrier.y[6] - 0.998026728) > 1e-9)
-        fail("wrong carrier sample");
-    if (c.scheme != 0 && std::abs(run.modulated.y[std::size_t(c.checkIndex)] - c.checkValue) > 1e-8)
-        fail("wrong modulated sample");
-}
-
-// The first two steps of a run, as RunEngine takes them: the pulse train and
-// the carrier.
-void BuildTrainAndCarrier(const ModParams& p, engine::EngineRun& run)
-{
-    const double period = 1.0 / p.carrierFrequency;
-    run.tables.bits.Run(p.sequence.size(), p.simTime, period);
-    const unsigned n = run.tables.bits.Count();
-    run.modulating.x.resize(n);
-    run.modulating.y.resize(n);
-    run.carrier.x.resize(n);
-    run.carrier.y.resize(n);
-    engine::FillPulseLevels(p.sequence, run.tables.bits, run.modulating.x.data(),
-                            run.modulating.y.data(), n);
-    run.tables.carrier.Fill(p.carrierFrequency, period, n);
-    engine::FillCarrier(p, run.tables.carrier, run.carrier.x.data(), run.carrier.y.data(), n);
+    const oracle::Run expected = oracle::Compute(p);
+    if (run.modulating.x != expected.x || run.carrier.x != expected.x || run.modulated.x != expected.x)
+        return "time axis or sample count differs from the oracle's";
+    if (run.modulating.y != expected.modulating)
+        return "pulse train differs from the oracle's";
+    if (LargestDifference(run.carrier.y, expected.carrier) > oracle::SampleTolerance(p)
+        || LargestDifference(run.modulated.y, expected.modulated) > oracle::SampleTolerance(p))
+        return "samples differ from the oracle's";
+    return {};
 }
 
 // Reduced phases spread over one period, like those the engine takes sines of.
-const std::vector<double>& BaselinePhases()
+std::vector<double> SpreadPhases(unsigned n)
 {
-    static const std::vector<double> phases = [] {
-        std::vector<double> v(4096);
-        for (std::size_t i = 0; i < v.size(); ++i)
-            v[i] = std::fmod(double(i) * 0.6180339887498949 * engine::PHASE_PERIOD, engine::PHASE_PERIOD);
-        return v;
-    }();
+    std::vector<double> phases(n);
+    for (unsigned i = 0; i < n; ++i)
+        phases[i] = std::fmod(double(i) * 0.6180339887498949 * engine::PHASE_PERIOD, engine::PHASE_PERIOD);
     return phases;
-}
-
-void SineLoop(unsigned sines, std::vector<double>& out)
-{
-    const std::vector<double>& phases = BaselinePhases();
-    const std::size_t mask = phases.size() - 1;
-    for (unsigned i = 0; i < sines; ++i)
-        out[i & mask] = std::sin(phases[i & mask]);
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
 }
 
 double Median(std::vector<double> values)
@@ -150,60 +123,95 @@ double Median(std::vector<double> values)
     return *middle;
 }
 
-// Each iteration times one run and then the sine loop right after it, so both
-// see the same machine; the medians resist the other loads of a shared host.
-void CompareToSines(benchmark::State& state, const Case& c)
+void CompareRun(benchmark::State& state, const Case& c)
 {
     using Clock = std::chrono::steady_clock;
-    const ModParams p = Record(c);
-    const auto runOnce = c.scheme == 0 ? BuildTrainAndCarrier : engine::RunEngine;
-    const unsigned sines = SinesOfRun(p, c.count);
-    engine::EngineRun run;
-    runOnce(p, run);
-    CheckRun(c, run);
-    std::vector<double> out(BaselinePhases().size());
-    std::vector<double> runNanoseconds;
-    std::vector<double> sineNanoseconds;
-    std::vector<double> ratios;
+    const auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
+    const ModParams p = Record(c.code, c.simTime);
+    KernelRun run;
+    RunKernels(p, run);
+    if (const std::string wrong = CheckAgainstOracle(p, run); !wrong.empty()) {
+        state.SkipWithError(wrong.c_str());
+        return;
+    }
+    const unsigned n = unsigned(run.modulated.y.size());
+    const bool qam = c.code == SCHEME_QAM4 || c.code == SCHEME_QAM16;
+    const unsigned symbolSamples = qam ? SymbolSamples(p, n) : 0;
+    const std::vector<double> phases = SpreadPhases(n);
+    std::vector<double> sines(n), cosines(n);
+
+    bool withNumpy = false;
+#ifdef QUENDRA_BENCH_NUMPY
+    NumpyPeer& numpy = Numpy();
+    if (numpy.Ready() && numpy.Prepare(c.scheme, c.simTime) && numpy.TimedCall() >= 0.0) {
+        const double scale = qam ? 1.5 : p.carrierAmplitude;
+        const std::vector<double>* ours[] = {&run.modulating.y, &run.carrier.y, &run.modulated.y};
+        for (int which = 0; which < 3; ++which) {
+            if (LargestDifference(numpy.LastSignal(which), *ours[which]) > 1e-6 * scale) {
+                state.SkipWithError("the NumPy signals differ from the run's");
+                return;
+            }
+        }
+        withNumpy = true;
+    }
+#endif
+
+    std::vector<double> runTimes, bareTimes, numpyTimes, runPerBare, numpyPerRun;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        runOnce(p, run);
-        benchmark::DoNotOptimize(run.carrier.y.data());
+        RunKernels(p, run);
         benchmark::DoNotOptimize(run.modulated.y.data());
         benchmark::ClobberMemory();
         const Clock::time_point ran = Clock::now();
-        SineLoop(sines, out);
-        const Clock::time_point end = Clock::now();
-        const double runSeconds = std::chrono::duration<double>(ran - start).count();
-        const double sineSeconds = std::chrono::duration<double>(end - ran).count();
+        BareVectorSines(phases.data(), sines.data(), nullptr, n);  // the carrier's
+        if (qam)
+            BareVectorSines(phases.data(), sines.data(), cosines.data(), symbolSamples);
+        else
+            BareVectorSines(phases.data(), sines.data(), nullptr, n);
+        benchmark::DoNotOptimize(sines.data());
+        benchmark::DoNotOptimize(cosines.data());
+        benchmark::ClobberMemory();
+        const Clock::time_point bare = Clock::now();
+        const double runSeconds = seconds(start, ran);
+        const double bareSeconds = seconds(ran, bare);
         state.SetIterationTime(runSeconds);
-        runNanoseconds.push_back(runSeconds * 1e9);
-        sineNanoseconds.push_back(sineSeconds * 1e9);
-        ratios.push_back(runSeconds / sineSeconds);
+        runTimes.push_back(runSeconds * 1e6);
+        bareTimes.push_back(bareSeconds * 1e6);
+        runPerBare.push_back(runSeconds / bareSeconds);
+#ifdef QUENDRA_BENCH_NUMPY
+        if (withNumpy) {
+            const double numpySeconds = numpy.TimedCall();
+            numpyTimes.push_back(numpySeconds * 1e6);
+            numpyPerRun.push_back(numpySeconds / runSeconds);
+        }
+#endif
     }
-    state.counters["sines"] = sines;
-    state.counters["run_ns"] = Median(runNanoseconds);
-    state.counters["sine_loop_ns"] = Median(sineNanoseconds);
-    state.counters["ratio"] = Median(ratios);
+    state.counters["samples"] = n;
+    state.counters["run_us"] = Median(runTimes);
+    state.counters["bare_us"] = Median(bareTimes);
+    state.counters["run_per_bare"] = Median(runPerBare);
+    if (withNumpy) {
+        state.counters["numpy_us"] = Median(numpyTimes);
+        state.counters["numpy_per_run"] = Median(numpyPerRun);
+    }
 }
 
 const std::vector<Case>& Cases()
 {
-    // Defaults at 1500 Hz: T = 0.02 s gives 751 samples, T = 0.1 s the cut at
-    // 3000. Sample 6 lies in bit 0 (level 1); the QAM symbols start with I.
-    const double onHighTone = std::sin(6.0 * engine::SAMPLE_STEP * 2000.0 / 1500.0);
-    static const std::vector<Case> cases = {
-        {"train+carrier/751", 0, 0.02, 751, 0, 0.0},
-        {"train+carrier/3000", 0, 0.1, 3000, 0, 0.0},
-        {"ASK/3000", SCHEME_ASK, 0.1, 3000, 6, 0.998026728},
-        {"OOK/3000", SCHEME_OOK, 0.1, 3000, 6, 0.998026728},
-        {"FSK/3000", SCHEME_FSK, 0.1, 3000, 6, onHighTone},
-        {"CPFSK/3000", SCHEME_CPFSK, 0.1, 3000, 6, onHighTone},
-        {"PSK/3000", SCHEME_PSK, 0.1, 3000, 6, -0.998026728},
-        {"DPSK/3000", SCHEME_DPSK, 0.1, 3000, 6, 0.998026728},
-        {"QAM4/3000", SCHEME_QAM4, 0.1, 3000, 0, -1.0},
-        {"QAM16/3000", SCHEME_QAM16, 0.1, 3000, 0, 1.0 / 3.0},
-    };
+    static const std::vector<Case> cases = [] {
+        const std::pair<const char*, ModScheme> schemes[] = {
+            {"ASK", SCHEME_ASK}, {"OOK", SCHEME_OOK},   {"FSK", SCHEME_FSK},   {"CPFSK", SCHEME_CPFSK},
+            {"PSK", SCHEME_PSK}, {"DPSK", SCHEME_DPSK}, {"QAM4", SCHEME_QAM4}, {"QAM16", SCHEME_QAM16},
+        };
+        std::vector<Case> list;
+        for (const double simTime : {0.02, 0.1}) {
+            for (const auto& [name, code] : schemes)
+                list.push_back({name, code, simTime});
+        }
+        return list;
+    }();
     return cases;
 }
 
@@ -222,8 +230,8 @@ void WriteSignals(const std::string& path)
         {"ASK", SCHEME_ASK}, {"FSK", SCHEME_FSK}, {"PSK", SCHEME_PSK}, {"QAM4", SCHEME_QAM4}};
     for (const double simTime : {0.02, 0.1}) {
         for (const auto& [name, scheme] : schemes) {
-            engine::EngineRun run;
-            engine::RunEngine(Record({name, scheme, simTime, 0, 0, 0.0}), run);
+            KernelRun run;
+            RunKernels(Record(scheme, simTime), run);
             const std::string record = std::string(name) + "/" + std::to_string(run.modulated.y.size());
             for (std::size_t j = 0; j < run.modulated.y.size(); ++j)
                 out << record << ',' << j << ',' << Exact(run.modulated.x[j]) << ',' << Exact(run.modulating.y[j])
@@ -257,8 +265,14 @@ int main(int argc, char** argv)
     const std::string signalsPath = TakeSignalsOption(argc, argv);
     if (!signalsPath.empty())
         WriteSignals(signalsPath);
-    for (const Case& c : Cases())
-        benchmark::RegisterBenchmark(c.name.c_str(), CompareToSines, c)->UseManualTime();
+#ifdef QUENDRA_BENCH_NUMPY
+    if (!Numpy().Ready())
+        std::fprintf(stderr, "bench_engine: no NumPy peer (%s)\n", Numpy().Error().c_str());
+#endif
+    for (const Case& c : Cases()) {
+        const std::string name = c.scheme + "/" + (c.simTime < 0.05 ? "751" : "3000");
+        benchmark::RegisterBenchmark(name.c_str(), CompareRun, c)->UseManualTime();
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
-"""Peer figure for bench_engine: one engine run, the pulse train, the carrier
-and the modulated signal, written the vectorised NumPy way for ASK, FSK, PSK
-and 4-QAM, in microseconds per run at n = 3000 (T = 0.1 s, the other
-parameters the dialog's defaults): the median of single runs, each timed on
-its own, as bench_engine reports its run_ns.
+"""NumPy peers of bench_engine: one engine run, the pulse train, the carrier
+and the modulated signal, written the vectorised NumPy way, twice.
 
-The formulas are the engine's, array by array:
+plain_run(p, scheme) is the plain formulation a NumPy user would write for
+each of the eight schemes: n = 25 fp T + 1 samples (at most 3000), t = j *
+SAMPLE_STEP, the bit of sample j = floor(j / (25 fp T / L)), A sin of the
+phase with no reduction, CPFSK's phase as a running sum, DPSK's offsets from
+a running exclusive-or, the QAM phase restarting on each symbol's first
+sample. It gives the engine's signals to within 1e-6 of the amplitude at the
+dialog's defaults (the engine reduces by 6.283185308, not 2 pi) and takes
+one sine per sample per signal, two for QAM. bench_engine loads this file in
+an embedded Python and times plain_run call by call beside the engine.
+
+run(p, scheme) is the exact formulation, ASK, FSK, PSK and 4-QAM only, with
+the engine's formulas array by array:
   - t accumulates SAMPLE_STEP (np.cumsum adds in order, as the engine does);
   - every sine is taken of the reduced phase theta - trunc(theta / P) * P;
   - the bit clock: s = sin of the reduced t * bitRate * cp; a sample opens a
@@ -19,9 +27,11 @@ So NumPy takes three sines per sample (clock, carrier, modulated) and four
 for QAM, the sines of the formulas as written.
 
 Check: with --check FILE (written by `bench_engine --write_signals=FILE`)
-every sample of the engine's records is compared with this script's; the
-largest difference must stay below 1e-9. Run it with the Python that has
-numpy (on Debian, /usr/bin/python3 with python3-numpy).
+every sample of the engine's records is compared with the exact
+formulation's; the largest difference must stay below 1e-9. Run as a script
+it also prints the median time of single calls of both formulations at n =
+3000. Run it with the Python that has numpy (on Debian, /usr/bin/python3
+with python3-numpy).
 """
 import argparse
 import csv
@@ -93,6 +103,49 @@ def run(p, scheme):
     return levels, carrier, modulated
 
 
+QAM16_LEVELS = np.array([  # I, Q of the symbols 0000 .. 1111
+    (-1 / 3, -1 / 3), (-1 / 3, -1), (-1, -1 / 3), (-1, -1), (-1 / 3, 1 / 3), (-1, 1 / 3), (-1 / 3, 1), (-1, 1),
+    (1 / 3, -1 / 3), (1, -1 / 3), (1 / 3, -1), (1, -1), (1 / 3, 1 / 3), (1 / 3, 1), (1, 1 / 3), (1, 1)])
+
+
+def plain_run(p, scheme):
+    """Pulse levels, carrier and modulated signal, the plain NumPy way."""
+    bits = np.frombuffer(p["sequence"].encode(), dtype=np.uint8) - ord("0")
+    length, fp, amplitude = len(bits), p["fp"], p["amplitude"]
+    n = min(int(25.0 * fp * p["sim_time"]) + 1, MAX_SAMPLES)
+    j = np.arange(n, dtype=float)
+    t = j * SAMPLE_STEP  # radians of carrier phase: fp * t in seconds * 2 pi
+    per_bit = 25.0 * fp * p["sim_time"] / length
+    bit = np.minimum((j / per_bit).astype(np.int64), length - 1)
+    levels = bits[bit].astype(float)
+    carrier = amplitude * np.sin(t)
+    if scheme in ("ASK", "OOK"):
+        modulated = carrier * np.where(levels == 1.0, 1.0, 0.5 if scheme == "ASK" else 0.0)
+    elif scheme in ("FSK", "CPFSK"):
+        ratio = 1.0 + p["deviation"] / fp * (2.0 * levels - 1.0)
+        if scheme == "FSK":
+            modulated = amplitude * np.sin(ratio * t)
+        else:
+            modulated = amplitude * np.sin(np.concatenate(([0.0], np.cumsum(ratio[1:] * SAMPLE_STEP))))
+    elif scheme == "PSK":
+        modulated = amplitude * np.sin(t + levels * p["shift"])
+    elif scheme == "DPSK":
+        differential = np.bitwise_xor.accumulate(bits)
+        turns = np.concatenate(([0], np.cumsum(differential[1:] != differential[:-1])))
+        modulated = amplitude * np.sin(t + turns[bit] * p["shift"])
+    else:
+        width = 2 if scheme == "QAM4" else 4
+        symbols = bits[: length // width * width].reshape(-1, width) @ (1 << np.arange(width)[::-1])
+        if width == 2:
+            inphase, quadrature = 1.0 - 2.0 * (symbols >> 1), 1.0 - 2.0 * (symbols & 1)
+        else:
+            inphase, quadrature = QAM16_LEVELS[symbols, 0], QAM16_LEVELS[symbols, 1]
+        k = np.minimum(bit, len(symbols) - 1)
+        tau = (j - np.ceil(bit * per_bit)) * SAMPLE_STEP
+        modulated = np.where(bit < len(symbols), inphase[k] * np.cos(tau) + quadrature[k] * np.sin(tau), 0.0)
+    return levels, carrier, modulated
+
+
 def check(path):
     records = {}
     with open(path, newline="") as f:
@@ -133,6 +186,9 @@ def main():
     for scheme in ("ASK", "FSK", "PSK", "QAM"):
         assert len(run(p, scheme)[0]) == MAX_SAMPLES
         print(f"numpy engine run, {scheme}, 3000 samples: {median_microseconds(lambda: run(p, scheme)):.1f} us per run")
+    for scheme in ("ASK", "OOK", "FSK", "CPFSK", "PSK", "DPSK", "QAM4", "QAM16"):
+        assert len(plain_run(p, scheme)[0]) == MAX_SAMPLES
+        print(f"numpy plain run, {scheme}, 3000 samples: {median_microseconds(lambda: plain_run(p, scheme)):.1f} us per run")
 
 
 if __name__ == "__main__":

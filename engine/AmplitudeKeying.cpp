@@ -1,30 +1,31 @@
 #include "engine/AmplitudeKeying.h"
 
-#include "engine/EngineConstants.h"
-#include "engine/PhaseReduction.h"
+#include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
+#include "engine/VectorSines.h"
 
 namespace engine {
 
+QUENDRA_VECTOR_LOOPS
 void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count)
-{
-    KeyAmplitude(params, carrierPeriod, CarrierSines(), levels, x, y, count);
-}
-
-void KeyAmplitude(const ModParams& params, double carrierPeriod, const CarrierSines& carrier,
-                  const double* levels, double* x, double* y, unsigned count)
 {
     const double amplitude = params.carrierAmplitude;
     const double frequency = params.carrierFrequency;
     const bool ask = params.scheme == SCHEME_ASK;
-    double t = 0.0;
-    for (unsigned i = 0; i < count; ++i) {
-        const double s = carrier.SinOf(i, ReducePhase(t * carrierPeriod * frequency));
-        // ASK writes (m + 1) / 2 in this form, which is what it always computed.
-        const double envelope = ask ? (levels[i] - (-1.0)) * 0.5 : levels[i];
-        x[i] = t;
-        y[i] = (s * envelope) * amplitude;
-        t = t + SAMPLE_STEP;
+    FillTimeAxis(x, count);
+    // y holds the phases until their sines replace them.
+    for (unsigned i = 0; i < count; ++i)
+        y[i] = x[i] * carrierPeriod * frequency;
+    ReducedSines(y, 1.0, y, nullptr, count);
+    // ASK writes the envelope (m + 1) / 2 in this form, which is what it
+    // always computed; OOK's envelope is the level itself.
+    if (ask) {
+        for (unsigned i = 0; i < count; ++i)
+            y[i] = (y[i] * ((levels[i] - (-1.0)) * 0.5)) * amplitude;
+    } else {
+        for (unsigned i = 0; i < count; ++i)
+            y[i] = (y[i] * levels[i]) * amplitude;
     }
 }
 

@@ -3,7 +3,6 @@
 // ASK (SCHEME_ASK) keys between A and A * 0.5, any other code (OOK) between
 // A and 0. The carrier phase runs on unbroken across bit boundaries.
 
-#include "engine/CarrierSines.h"
 #include "params/ModParams.h"
 
 namespace engine {
@@ -13,9 +12,5 @@ namespace engine {
 // the modulated samples. Reads scheme, carrierAmplitude, carrierFrequency.
 void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count);
-
-// The same, borrowing the run's carrier sines where the phases agree.
-void KeyAmplitude(const ModParams& params, double carrierPeriod, const CarrierSines& carrier,
-                  const double* levels, double* x, double* y, unsigned count);
 
 } // namespace engine

@@ -1,16 +1,98 @@
 #include "engine/BitClock.h"
 
+#include "engine/EngineConstants.h"
+#include "engine/PhaseReduction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace engine {
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+// A sine of a reduced phase farther than this from 0, pi and 2*pi is at least
+// about 1e-3 in size, a sign no rounding of std::sin can turn.
+constexpr double NEAR_ZERO = 1.0 / 1024.0;
+
+// +1 or -1 where the half period alone gives the sign of sin(phi), 0 next to
+// a zero of the sine (and for phases outside [0, 2*pi] or NaN).
+int PlainSign(double phi)
+{
+    if (phi > NEAR_ZERO && phi < PI - NEAR_ZERO)
+        return 1;
+    if (phi > PI + NEAR_ZERO && phi < 2.0 * PI - NEAR_ZERO)
+        return -1;
+    return 0;
+}
+
+int SignOfSine(double phi)
+{
+    if (const int plain = PlainSign(phi))
+        return plain;
+    const double s = std::sin(phi);
+    return s > 0.0 ? 1 : s < 0.0 ? -1 : 0;
+}
+
+} // namespace
 
 double BitRate(double simTime, qsizetype length)
 {
     return 1.0 / (simTime / double(length));
 }
 
-BitClock::BitClock(double bitRate, double carrierPeriod)
-    : m_bitRate(bitRate)
+BitClock::BitClock(qsizetype length, double simTime, double carrierPeriod, const double* t, unsigned count)
+    : m_t(t)
+    , m_count(count)
+    , m_bitRate(BitRate(simTime, length))
     , m_carrierPeriod(carrierPeriod)
+    , m_samplesPerPhase(1.0 / (SAMPLE_STEP * m_bitRate * carrierPeriod))
 {
+}
+
+BitClock::Phase BitClock::PhaseAt(unsigned j) const
+{
+    const double theta = m_t[j] * m_bitRate * m_carrierPeriod;
+    return {std::trunc(theta * INV_PHASE_PERIOD), ReducePhase(theta)};
+}
+
+unsigned BitClock::NextBitStart()
+{
+    while (m_next < m_count) {
+        const unsigned j = m_next;
+        const Phase phase = PhaseAt(j);
+        const int sign = SignOfSine(phase.reduced);
+        if (sign > 0 && !m_lastNotNegative) {
+            m_lastNotNegative = true;
+            m_next = j + 1;
+            return j;
+        }
+        if (sign != 0)
+            m_lastNotNegative = sign > 0;
+        m_next = PastSameSign(j, phase);
+    }
+    return m_count;
+}
+
+unsigned BitClock::PastSameSign(unsigned j, const Phase& phase) const
+{
+    const int half = PlainSign(phase.reduced);
+    if (half == 0)
+        return j + 1;
+    // Guess the last sample before the phase leaves this half, then check
+    // it: the guess only saves looking, the check decides.
+    const double end = (half > 0 ? PI : 2.0 * PI) - NEAR_ZERO;
+    const double room = (end - phase.reduced) * m_samplesPerPhase;
+    const double ahead = std::min(std::floor(room), double(m_count - 1 - j));
+    if (!(ahead >= 1.0))
+        return j + 1;
+    const unsigned last = j + unsigned(ahead);
+    const Phase far = PhaseAt(last);
+    if (far.turns == phase.turns && PlainSign(far.reduced) == half)
+        return last + 1;
+    return j + 1;
 }
 
 } // namespace engine

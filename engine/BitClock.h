@@ -1,12 +1,10 @@
 #pragma once
-// The bit clock divides the time axis into bit periods. A run passes one clock
-// over its samples and shares each sample's bit among the pulse train, its
-// sample count, DPSK's differential train and the QAM symbols (BitTimeline.h).
+// The bit clock divides the time axis into bit periods. The pulse train, its
+// sample count, DPSK's differential train and the QAM symbols each run one.
 //
 //  1. The clock phase of a sample is t * bitRate * carrierPeriod (t in radians
-//     of carrier phase, see EngineConstants.h), and s is its reduced sine, of
-//     which only the sign counts (ReducedSinSign, which takes std::sin only
-//     next to the zeros of the sine).
+//     of carrier phase, see EngineConstants.h), and s is the sine of that
+//     phase after the phase reduction.
 //  2. The clock starts on bit 0 with the flag "last sine not negative" set.
 //  3. For each sample: s > 0 with the flag clear opens the next bit and sets
 //     the flag; s < 0 clears the flag; s > 0 with the flag set, s == 0 and a
@@ -19,8 +17,14 @@
 // reduced phase is exactly 0, in which case the next sample does. As long as a
 // bit lasts at least one carrier period no clock period is skipped: a bit spans
 // 25 samples or more (24 right after one that opened a sample late).
-
-#include "engine/PhaseReduction.h"
+//
+// The clock reads only the sign of its sine, and between the zeros of the
+// sine that sign is plain from the reduced phase: the clock takes std::sin
+// only for a phase next to 0, pi or 2*pi, where rounding could decide it. As
+// the clock phase never runs backwards, a stretch of samples whose first and
+// last phase lie in the same half period, in the same turn, all have the sign
+// of that half; the clock passes over such stretches without looking at each
+// sample, and none of them could change its state.
 
 #include <QtGlobal>
 
@@ -31,40 +35,33 @@ double BitRate(double simTime, qsizetype length);
 
 class BitClock {
 public:
-    struct Tick {
-        qsizetype bit;   // index of the bit the sample belongs to, from 0
-        bool opensBit;   // true when this sample is the first of that bit
-    };
+    // The clock of `length` bits over simTime seconds (carrierPeriod in
+    // seconds) over the samples at times t[0] .. t[count - 1], which must
+    // grow from sample to sample. t must outlive the clock.
+    BitClock(qsizetype length, double simTime, double carrierPeriod, const double* t, unsigned count);
 
-    // bitRate in bit/s, carrierPeriod in seconds (1 / carrier frequency).
-    BitClock(double bitRate, double carrierPeriod);
-
-    // Feeds the sample at time t; samples must come in order, each once.
-    // Inline: it runs once per sample.
-    Tick Advance(double t);
+    // The sample that opens the next bit, bit 1 at the first call: the first
+    // sample of that bit. count once no sample left opens one.
+    unsigned NextBitStart();
 
 private:
+    struct Phase {
+        double turns;    // whole periods the reduction took off
+        double reduced;  // what is left, the phase the sine is taken of
+    };
+
+    Phase PhaseAt(unsigned j) const;
+    // The sample after the last one known, from the phases alone, to share
+    // the sign of sample j (j + 1 when that is not plain).
+    unsigned PastSameSign(unsigned j, const Phase& phase) const;
+
+    const double* m_t;
+    unsigned m_count;
     double m_bitRate;
     double m_carrierPeriod;
-    qsizetype m_bit = 0;
+    double m_samplesPerPhase;  // samples per radian of clock phase, about
+    unsigned m_next = 0;
     bool m_lastNotNegative = true;
 };
-
-inline BitClock::Tick BitClock::Advance(double t)
-{
-    // Only the sign of the clock's sine decides, which spares most sines.
-    const int sign = ReducedSinSign(t * m_bitRate * m_carrierPeriod);
-    bool opened = false;
-    if (sign > 0) {
-        if (!m_lastNotNegative) {
-            ++m_bit;
-            opened = true;
-        }
-        m_lastNotNegative = true;
-    } else if (sign < 0) {
-        m_lastNotNegative = false;
-    }
-    return {m_bit, opened};
-}
 
 } // namespace engine

@@ -1,27 +1,21 @@
 #include "engine/Carrier.h"
 
-#include "engine/EngineConstants.h"
+#include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
+#include "engine/VectorSines.h"
 
 namespace engine {
 
-void FillCarrier(const ModParams& params, double carrierPeriod,
-                 double* x, double* y, unsigned count)
-{
-    CarrierSines sines;
-    sines.Fill(params.carrierFrequency, carrierPeriod, count);
-    FillCarrier(params, sines, x, y, count);
-}
-
-void FillCarrier(const ModParams& params, const CarrierSines& sines,
-                 double* x, double* y, unsigned count)
+QUENDRA_VECTOR_LOOPS
+void FillCarrier(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
 {
     const double amplitude = params.carrierAmplitude;
-    double t = 0.0;
-    for (unsigned i = 0; i < count; ++i) {
-        x[i] = t;
-        y[i] = sines.SineAt(i) * amplitude;
-        t = t + SAMPLE_STEP;
-    }
+    const double frequency = params.carrierFrequency;
+    FillTimeAxis(x, count);
+    // y holds the phases until their sines replace them.
+    for (unsigned i = 0; i < count; ++i)
+        y[i] = x[i] * frequency * carrierPeriod;
+    ReducedSines(y, amplitude, y, nullptr, count);
 }
 
 } // namespace engine

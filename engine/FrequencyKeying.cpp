@@ -1,10 +1,13 @@
 #include "engine/FrequencyKeying.h"
 
-#include "engine/EngineConstants.h"
-#include "engine/PhaseReduction.h"
+#include "engine/LevelRuns.h"
+#include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
+#include "engine/VectorSines.h"
 
 namespace engine {
 
+QUENDRA_VECTOR_LOOPS
 void KeyFrequency(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count)
 {
@@ -13,21 +16,26 @@ void KeyFrequency(const ModParams& params, double carrierPeriod, const double* l
     const double lowFrequency = params.carrierFrequency - deviation;
     const double highFrequency = deviation + params.carrierFrequency;
     const bool continuous = params.scheme == SCHEME_CPFSK;
+    FillTimeAxis(x, count);
+    // y holds the phases until their sines replace them. FSK keeps the
+    // offset at 0, so all its samples make one run.
     double offset = 0.0;
-    double t = 0.0;
-    for (unsigned i = 0; i < count; ++i) {
-        const double tau = t * carrierPeriod;
-        const double f = lowFrequency - (levels[i] * deviation) * (-2.0);
-        x[i] = t;
-        y[i] = ReducedSin(f * tau + offset) * amplitude;
-        if (!continuous) {
-            offset = 0.0;
-        } else if (i + 1 != count && levels[i] != levels[i + 1]) {
-            const double w = (highFrequency - lowFrequency) * tau;
-            offset = levels[i] == 0.0 ? offset - w : w + offset;
+    for (unsigned first = 0; first < count;) {
+        const unsigned last = continuous ? LastOfRun(levels, first, count) : count - 1;
+        for (unsigned i = first; i < last + 1; ++i) {
+            const double f = lowFrequency - (levels[i] * deviation) * (-2.0);
+            y[i] = f * (x[i] * carrierPeriod) + offset;
         }
-        t = t + SAMPLE_STEP;
+        // The last sample of a bit whose successor has the other level
+        // carries the phase over: the new frequency would give it the phase
+        // the old one gave it.
+        if (last + 1 < count) {
+            const double w = (highFrequency - lowFrequency) * (x[last] * carrierPeriod);
+            offset = levels[last] == 0.0 ? offset - w : w + offset;
+        }
+        first = last + 1;
     }
+    ReducedSines(y, amplitude, y, nullptr, count);
 }
 
 } // namespace engine

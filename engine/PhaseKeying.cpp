@@ -1,8 +1,10 @@
 #include "engine/PhaseKeying.h"
 
-#include "engine/EngineConstants.h"
-#include "engine/PhaseReduction.h"
+#include "engine/LevelRuns.h"
 #include "engine/PulseTrain.h"
+#include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
+#include "engine/VectorSines.h"
 
 namespace engine {
 
@@ -20,59 +22,40 @@ QString DifferentialSequence(QStringView sequence)
     return differential;
 }
 
+QUENDRA_VECTOR_LOOPS
 void BuildPsk(const ModParams& params, double carrierPeriod, const double* levels,
               double* x, double* y, unsigned count)
 {
-    BuildPsk(params, carrierPeriod, CarrierSines(), levels, x, y, count);
-}
-
-void BuildPsk(const ModParams& params, double carrierPeriod, const CarrierSines& carrier,
-              const double* levels, double* x, double* y, unsigned count)
-{
-    const double amplitude = params.carrierAmplitude;
     const double frequency = params.carrierFrequency;
     const double shift = params.phaseShift;
-    double t = 0.0;
-    for (unsigned i = 0; i < count; ++i) {
-        const double theta = t * carrierPeriod * frequency + levels[i] * shift;
-        x[i] = t;
-        y[i] = carrier.SinOf(i, ReducePhase(theta)) * amplitude;
-        t = t + SAMPLE_STEP;
-    }
+    FillTimeAxis(x, count);
+    for (unsigned i = 0; i < count; ++i)
+        y[i] = x[i] * carrierPeriod * frequency + levels[i] * shift;
+    ReducedSines(y, params.carrierAmplitude, y, nullptr, count);
 }
 
-void BuildDpsk(const ModParams& params, double carrierPeriod,
-               double* x, double* y, unsigned count)
+QUENDRA_VECTOR_LOOPS
+void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
 {
-    BitTimeline bits;
-    bits.RunFor(params.sequence.size(), params.simTime, carrierPeriod, count);
-    BuildDpsk(params, carrierPeriod, bits, CarrierSines(), x, y, count);
-}
-
-void BuildDpsk(const ModParams& params, double carrierPeriod, const BitTimeline& bits,
-               const CarrierSines& carrier, double* x, double* y, unsigned count)
-{
-    const QString differential = DifferentialSequence(params.sequence);
-    FillPulseLevels(differential, bits, x, y, count);
+    FillPulseLevels(DifferentialSequence(params.sequence), params.simTime, carrierPeriod, x, y, count);
     if (count == 0)
         return;
-
-    const double amplitude = params.carrierAmplitude;
     const double frequency = params.carrierFrequency;
     const double shift = params.phaseShift;
+    // The offset grows by the shift wherever the differential train changes
+    // level; y holds that train's levels until the run's phases replace them.
     double offset = 0.0;
     double previous = y[0];
-    double t = 0.0;
-    for (unsigned i = 0; i < count; ++i) {
-        // y[i] still holds the level of the differential train here.
-        if (previous != y[i])
+    for (unsigned first = 0; first < count;) {
+        const unsigned end = LastOfRun(y, first, count) + 1;
+        if (previous != y[first])
             offset = shift + offset;
-        const double theta = t * carrierPeriod * frequency + offset;
-        previous = y[i];
-        y[i] = carrier.SinOf(i, ReducePhase(theta)) * amplitude;
-        x[i] = t;
-        t = t + SAMPLE_STEP;
+        previous = y[first];
+        for (unsigned i = first; i < end; ++i)
+            y[i] = x[i] * carrierPeriod * frequency + offset;
+        first = end;
     }
+    ReducedSines(y, params.carrierAmplitude, y, nullptr, count);
 }
 
 } // namespace engine

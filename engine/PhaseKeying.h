@@ -5,8 +5,6 @@
 // during bit j the offset is phaseShift * (ones among bits 1..j). The offset
 // is never reduced between bits.
 
-#include "engine/BitTimeline.h"
-#include "engine/CarrierSines.h"
 #include "params/ModParams.h"
 
 #include <QString>
@@ -24,22 +22,10 @@ QString DifferentialSequence(QStringView sequence);
 void BuildPsk(const ModParams& params, double carrierPeriod, const double* levels,
               double* x, double* y, unsigned count);
 
-// The same, borrowing the run's carrier sines where the phases agree (bit 0,
-// whose phase adds 0 * shift).
-void BuildPsk(const ModParams& params, double carrierPeriod, const CarrierSines& carrier,
-              const double* levels, double* x, double* y, unsigned count);
-
 // Fills x and y (arrays of `count` doubles owned by the caller) with the pulse
 // train of the differential sequence of params.sequence, then turns y into
 // the modulated samples in place. Reads sequence, simTime, carrierAmplitude,
 // carrierFrequency and phaseShift (radians).
-void BuildDpsk(const ModParams& params, double carrierPeriod,
-               double* x, double* y, unsigned count);
-
-// The same with the run's bit timeline (the differential sequence has the
-// sequence's length, so its train follows the same clock; count <=
-// bits.Count()) and its carrier sines, borrowed where the offset is 0.
-void BuildDpsk(const ModParams& params, double carrierPeriod, const BitTimeline& bits,
-               const CarrierSines& carrier, double* x, double* y, unsigned count);
+void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count);
 
 } // namespace engine

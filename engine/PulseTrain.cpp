@@ -1,37 +1,42 @@
 #include "engine/PulseTrain.h"
 
-#include "engine/EngineConstants.h"
+#include "engine/BitClock.h"
+#include "engine/TimeAxis.h"
+
+#include <algorithm>
 
 namespace engine {
 
 unsigned CountSamples(QStringView sequence, double simTime, double carrierPeriod)
 {
-    BitTimeline bits;
-    bits.Run(sequence.size(), simTime, carrierPeriod);
-    return bits.Count();
+    const qsizetype length = sequence.size();
+    if (length == 0)
+        return 0;
+    BitClock clock(length, simTime, carrierPeriod, TIME_AXIS.data(), MAX_SAMPLES);
+    unsigned lastOpened = 0;
+    for (qsizetype bit = 1; bit <= length; ++bit) {
+        lastOpened = clock.NextBitStart();
+        if (lastOpened == MAX_SAMPLES)
+            return MAX_SAMPLES;
+    }
+    // The sample that opens the period after the last bit is counted too.
+    return lastOpened + 1;
 }
 
 void FillPulseLevels(QStringView sequence, double simTime, double carrierPeriod,
                      double* x, double* y, unsigned count)
 {
-    BitTimeline bits;
-    bits.RunFor(sequence.size(), simTime, carrierPeriod, count);
-    FillPulseLevels(sequence, bits, x, y, count);
-}
-
-void FillPulseLevels(QStringView sequence, const BitTimeline& bits,
-                     double* x, double* y, unsigned count)
-{
+    FillTimeAxis(x, count);
     const qsizetype length = sequence.size();
-    double t = 0.0;
-    for (unsigned j = 0; j < count; ++j) {
-        const qsizetype bit = bits.BitOf(j);
-        x[j] = t;
+    BitClock clock(length, simTime, carrierPeriod, x, count);
+    double level = 0.0;
+    unsigned first = 0;
+    for (qsizetype bit = 0; first < count; ++bit) {
+        const unsigned next = clock.NextBitStart();
         if (bit < length)
-            y[j] = sequence[bit].unicode() - u'0';
-        else
-            y[j] = j > 0 ? y[j - 1] : 0.0;
-        t = t + SAMPLE_STEP;
+            level = sequence[bit].unicode() - u'0';
+        std::fill(y + first, y + next, level);
+        first = next;
     }
 }
 

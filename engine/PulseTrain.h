@@ -2,8 +2,6 @@
 // The modulating pulse train: one unipolar level (0.0 or 1.0) per bit of a
 // sequence of '0' and '1' characters, one bit per period of the bit clock.
 
-#include "engine/BitTimeline.h"
-
 #include <QStringView>
 
 namespace engine {
@@ -11,21 +9,16 @@ namespace engine {
 // Number of samples of the pulse train of `sequence` over simTime seconds
 // (carrierPeriod in seconds): the samples up to and including the one that
 // opens the clock period after the last bit, about 25 * fp * T + 1, but never
-// more than MAX_SAMPLES. 0 for an empty sequence. A run that goes on to fill
-// the train passes the clock once with BitTimeline::Run instead.
+// more than MAX_SAMPLES. 0 for an empty sequence.
 unsigned CountSamples(QStringView sequence, double simTime, double carrierPeriod);
 
 // Writes the time axis into x and the level of the bit each sample belongs to
-// into y, both arrays of `count` doubles owned by the caller. Samples past the
-// last bit repeat the previous level (a train whose first sample has no bit,
-// which only an empty sequence gives, starts at level 0). The level is the
-// character code minus that of '0'.
+// into y, both arrays of `count` doubles owned by the caller, with a bit clock
+// of its own over the length of `sequence`. Samples past the last bit repeat
+// the previous level (a train whose first sample has no bit, which only an
+// empty sequence gives, starts at level 0). The level is the character code
+// minus that of '0'.
 void FillPulseLevels(QStringView sequence, double simTime, double carrierPeriod,
-                     double* x, double* y, unsigned count);
-
-// The same train with the bits of a timeline that the run has passed already
-// (over the sequence's length, simTime and carrierPeriod); count <= its Count().
-void FillPulseLevels(QStringView sequence, const BitTimeline& bits,
                      double* x, double* y, unsigned count);
 
 } // namespace engine

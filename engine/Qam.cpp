@@ -1,9 +1,13 @@
 #include "engine/Qam.h"
 
-#include "engine/EngineConstants.h"
-#include "engine/PhaseReduction.h"
+#include "engine/BitClock.h"
+#include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
+#include "engine/VectorSines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine {
 
@@ -53,57 +57,40 @@ QamSymbols MapQam16(QStringView sequence)
     return symbols;
 }
 
+QUENDRA_VECTOR_LOOPS
 double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
                      double* x, double* y, unsigned count)
 {
-    BitTimeline bits;
-    bits.RunFor(params.sequence.size(), params.simTime, carrierPeriod, count);
-    return SynthesizeQam(symbols, params, carrierPeriod, bits, x, y, count);
-}
-
-double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
-                     const BitTimeline& bits, double* x, double* y, unsigned count)
-{
     const double frequency = params.carrierFrequency;
-    const std::size_t symbolCount = symbols.inPhase.size();
-    // Sample m of every symbol has the same tau, m additions of SAMPLE_STEP
-    // to 0.0, hence the same phase: its sine and cosine are taken once, by
-    // the first symbol that reaches m, and entry m keeps them.
-    std::vector<double> sines;
-    std::vector<double> cosines;
-    double t = 0.0;
-    double tau = 0.0;    // time since the first sample of the current symbol
-    std::size_t m = 0;   // index of the sample within its symbol
-    std::size_t k = 0;
+    FillTimeAxis(x, count);
+    BitClock clock(params.sequence.size(), params.simTime, carrierPeriod, x, count);
+    // Symbol k lies on the samples of bit k, from starts[k] to starts[k + 1].
+    // Its carrier phase restarts there: tau, the time since its first
+    // sample, adds the step to 0.0 as t does, so it is the time axis again.
+    // y holds the phases until the samples replace them.
+    std::vector<unsigned> starts{0};
+    for (std::size_t k = 0; k < symbols.inPhase.size() && starts.back() < count; ++k) {
+        const unsigned first = starts.back();
+        const unsigned end = clock.NextBitStart();
+        for (unsigned j = first; j < end; ++j)
+            y[j] = frequency * x[j - first] * carrierPeriod;
+        starts.push_back(end);
+    }
+    const unsigned sent = starts.back();
+    const auto cosines = std::make_unique_for_overwrite<double[]>(sent);
+    ReducedSines(y, 1.0, y, cosines.get(), sent);
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+        const double inPhase = symbols.inPhase[k];
+        const double quadrature = symbols.quadrature[k];
+        for (unsigned j = starts[k]; j < starts[k + 1]; ++j)
+            y[j] = y[j] * quadrature + cosines[j] * inPhase;
+    }
     double peak = 0.0;
-    unsigned j = 0;
-    for (; j < count; ++j) {
-        if (bits.OpensBit(j)) {
-            ++k;
-            tau = 0.0;
-            m = 0;
-        }
-        if (k >= symbolCount)
-            break;
-        if (m == sines.size()) {
-            const double phi = ReducePhase(frequency * tau * carrierPeriod);
-            sines.push_back(std::sin(phi));
-            cosines.push_back(std::cos(phi));
-        }
-        const double v = sines[m] * symbols.quadrature[k] + cosines[m] * symbols.inPhase[k];
-        x[j] = t;
-        y[j] = v;
-        if (std::abs(v) > peak)
-            peak = std::abs(v);
-        t = t + SAMPLE_STEP;
-        tau = tau + SAMPLE_STEP;
-        ++m;
+    for (unsigned j = 0; j < sent; ++j) {
+        if (std::abs(y[j]) > peak)
+            peak = std::abs(y[j]);
     }
-    for (; j < count; ++j) {
-        x[j] = t;
-        y[j] = 0.0;
-        t = t + SAMPLE_STEP;
-    }
+    std::fill(y + sent, y + count, 0.0);
     return peak;
 }
 

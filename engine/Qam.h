@@ -6,7 +6,6 @@
 // rest of the signal is 0. Samples are not scaled by the carrier amplitude:
 // their envelope is sqrt(I^2 + Q^2) <= sqrt(2).
 
-#include "engine/BitTimeline.h"
 #include "params/ModParams.h"
 
 #include <QStringView>
@@ -32,16 +31,11 @@ QamSymbols MapQam4(QStringView sequence);
 QamSymbols MapQam16(QStringView sequence);
 
 // Writes the time axis into x and the samples into y, arrays of `count`
-// doubles owned by the caller. The symbols follow a fresh bit clock over
+// doubles owned by the caller. The symbols follow a bit clock of its own over
 // params.sequence (reads sequence, simTime, carrierFrequency; never the
 // amplitude). Returns the largest |sample| produced, 0 when none was.
 double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
                      double* x, double* y, unsigned count);
-
-// The same with the run's bit timeline, passed over the sequence's length,
-// simTime and carrierPeriod; count <= bits.Count().
-double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double carrierPeriod,
-                     const BitTimeline& bits, double* x, double* y, unsigned count);
 
 // Vertical full scale of the pane showing a QAM signal: it follows the peak
 // that SynthesizeQam returned, or the carrier amplitude when that is 0.

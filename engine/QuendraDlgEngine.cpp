@@ -4,6 +4,7 @@
 #include "app/QuendraDlg.h"
 
 #include "engine/AmplitudeKeying.h"
+#include "engine/BitClock.h"
 #include "engine/Carrier.h"
 #include "engine/EngineConstants.h"
 #include "engine/FrequencyKeying.h"
@@ -14,23 +15,30 @@
 using engine::SAMPLE_STEP;
 using engine::XFullScale;
 
+namespace {
+
+// A run replaces a signal's samples; harmonics left from the old ones would
+// be saved beside the new ones, so they go, until the next spectrum.
+void ResizeForRun(CSignal& signal, unsigned n)
+{
+    signal.RedimXY(n);
+    signal.RedimArmoniche(0);
+}
+
+} // namespace
+
 void CQuendraDlg::BuildModulating()
 {
     const double simTime = m_params.simTime;
-    const auto length = static_cast<double>(m_params.sequence.size());
-    const double bitRate = 1.0 / (simTime / length);
-
     m_sigModulating.m_dAmpiezza = 1.0;
     m_sigModulating.m_dPicco = 1.0;
     m_sigModulating.m_dPasso = SAMPLE_STEP;
     m_sigModulating.m_nTipo = 2;
-    m_sigModulating.m_dFrequenza = bitRate;
+    m_sigModulating.m_dFrequenza = engine::BitRate(simTime, m_params.sequence.size());
     m_sigModulating.m_dDurata = simTime;
 
-    // One pass of the bit clock gives the count and every sample's bit.
-    m_runTables.bits.Run(m_params.sequence.size(), simTime, m_carrierPeriod);
-    const unsigned n = m_runTables.bits.Count();
-    m_sigModulating.RedimXY(n);
+    const unsigned n = engine::CountSamples(m_params.sequence, simTime, m_carrierPeriod);
+    ResizeForRun(m_sigModulating, n);
     FillPulseLevels(m_params.sequence, m_sigModulating.m_pX, m_sigModulating.m_pY, n);
 
     m_scopeModulating.SetYScaleTo(1.2);
@@ -44,13 +52,13 @@ void CQuendraDlg::BuildModulating()
 
 void CQuendraDlg::FillPulseLevels(const QString& sequence, double* x, double* y, unsigned count)
 {
-    engine::FillPulseLevels(sequence, m_runTables.bits, x, y, count);
+    engine::FillPulseLevels(sequence, m_params.simTime, m_carrierPeriod, x, y, count);
 }
 
 void CQuendraDlg::BuildCarrier()
 {
     const unsigned n = m_sigModulating.m_nPunti;
-    m_sigCarrier.RedimXY(n);
+    ResizeForRun(m_sigCarrier, n);
     m_sigCarrier.m_dAmpiezza = m_params.carrierAmplitude;
     m_sigCarrier.m_dFrequenza = m_params.carrierFrequency;
     m_sigCarrier.m_dDurata = m_params.simTime;
@@ -62,8 +70,7 @@ void CQuendraDlg::BuildCarrier()
     m_scopeCarrier.SetXType(1);
     m_scopeCarrier.SetYType(5);
 
-    m_runTables.carrier.Fill(m_params.carrierFrequency, m_carrierPeriod, n);
-    engine::FillCarrier(m_params, m_runTables.carrier, m_sigCarrier.m_pX, m_sigCarrier.m_pY, n);
+    engine::FillCarrier(m_params, m_carrierPeriod, m_sigCarrier.m_pX, m_sigCarrier.m_pY, n);
     m_scopeCarrier.PlaySignal(m_sigCarrier.m_pX, m_sigCarrier.m_pY, static_cast<int>(n));
     m_scopeCarrier.update();
 }
@@ -73,7 +80,7 @@ void CQuendraDlg::BeginEngineRun()
     m_carrierPeriod = 1.0 / m_params.carrierFrequency;
     BuildModulating();
     BuildCarrier();
-    m_sigModulated.RedimXY(m_sigModulating.m_nPunti);
+    ResizeForRun(m_sigModulated, m_sigModulating.m_nPunti);
     m_sigModulated.m_dAmpiezza = m_params.carrierAmplitude;
     m_sigModulated.m_dFrequenza = m_params.carrierFrequency;
     m_sigModulated.m_dDurata = m_params.simTime;
@@ -95,8 +102,8 @@ void CQuendraDlg::ShowModulated(double yFullScale)
 void CQuendraDlg::ModulateAmplitude()
 {
     BeginEngineRun();
-    engine::KeyAmplitude(m_params, m_carrierPeriod, m_runTables.carrier, m_sigModulating.m_pY,
-                         m_sigModulated.m_pX, m_sigModulated.m_pY, m_sigModulated.m_nPunti);
+    engine::KeyAmplitude(m_params, m_carrierPeriod, m_sigModulating.m_pY, m_sigModulated.m_pX,
+                         m_sigModulated.m_pY, m_sigModulated.m_nPunti);
     ShowModulated(m_params.carrierAmplitude * 2.2);
 }
 
@@ -120,14 +127,14 @@ void CQuendraDlg::ModulatePhase()
 
 void CQuendraDlg::BuildPsk()
 {
-    engine::BuildPsk(m_params, m_carrierPeriod, m_runTables.carrier, m_sigModulating.m_pY,
-                     m_sigModulated.m_pX, m_sigModulated.m_pY, m_sigModulated.m_nPunti);
+    engine::BuildPsk(m_params, m_carrierPeriod, m_sigModulating.m_pY, m_sigModulated.m_pX,
+                     m_sigModulated.m_pY, m_sigModulated.m_nPunti);
 }
 
 void CQuendraDlg::BuildDpsk()
 {
-    engine::BuildDpsk(m_params, m_carrierPeriod, m_runTables.bits, m_runTables.carrier,
-                      m_sigModulated.m_pX, m_sigModulated.m_pY, m_sigModulated.m_nPunti);
+    engine::BuildDpsk(m_params, m_carrierPeriod, m_sigModulated.m_pX, m_sigModulated.m_pY,
+                      m_sigModulated.m_nPunti);
 }
 
 void CQuendraDlg::ModulateQam()
@@ -163,7 +170,7 @@ void CQuendraDlg::MapQam16()
 
 void CQuendraDlg::SynthesizeQam(const engine::QamSymbols& symbols, double* x, double* y, unsigned n)
 {
-    const double peak = engine::SynthesizeQam(symbols, m_params, m_carrierPeriod, m_runTables.bits, x, y, n);
+    const double peak = engine::SynthesizeQam(symbols, m_params, m_carrierPeriod, x, y, n);
     m_scopeModulated.SetYScaleTo(engine::QamVerticalScale(peak, m_params.carrierAmplitude));
     m_scopeModulated.SetXScaleTo(XFullScale(n));
 }

@@ -48,6 +48,9 @@ void Soak::Modulation()
     m_modulatedOnce = true;
     m_modulating.dirty = true;
     m_modulated.dirty = true;
+    // New samples: the harmonics of the old ones are gone until the next spectrum.
+    m_modulating.harmonics = 0;
+    m_modulated.harmonics = 0;
     m_samples = SamplesDigest(*m_window);
 }
 

@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 
 class TestApp : public QObject {
@@ -40,6 +41,7 @@ private slots:
     void viewTogglesHideAndShowBars();
     void statusBarShowsPrompts();
     void statusBarPanesFollowIndicators();
+    void enginePaneSettings_data();
     void enginePaneSettings();
     void panesShareTheHeightOnResize();
     void panesAreNamedForScreenReaders();
@@ -265,26 +267,74 @@ void TestApp::statusBarPanesFollowIndicators()
     QVERIFY(!statusCommand.isEnabled());
 }
 
+void TestApp::enginePaneSettings_data()
+{
+    QTest::addColumn<ModScheme>("scheme");
+    QTest::addColumn<double>("amplitude");
+    const std::pair<const char*, ModScheme> schemes[] = {
+        {"ASK", SCHEME_ASK}, {"OOK", SCHEME_OOK},   {"FSK", SCHEME_FSK},     {"CPFSK", SCHEME_CPFSK},
+        {"PSK", SCHEME_PSK}, {"DPSK", SCHEME_DPSK}, {"4-QAM", SCHEME_QAM4}, {"16-QAM", SCHEME_QAM16},
+    };
+    for (const auto& [name, scheme] : schemes) {
+        for (double amplitude : {1.0, 2.5, 0.04})
+            QTest::addRow("%s, A %g", name, amplitude) << scheme << amplitude;
+    }
+}
+
 void TestApp::enginePaneSettings()
 {
+    QFETCH(ModScheme, scheme);
+    QFETCH(double, amplitude);
     CQuendraDlg window;
     window.InitModal();
-    SetDefaultRecord(window.Params(), SCHEME_ASK);
-    window.ModulateAmplitude();
+    SetDefaultRecord(window.Params(), scheme);
+    window.Params().carrierAmplitude = amplitude;
+    switch (FamilyOf(scheme)) {
+    case MOD_AMPLITUDE:
+        window.ModulateAmplitude();
+        break;
+    case MOD_FREQUENCY:
+        window.ModulateFrequency();
+        break;
+    case MOD_PHASE:
+        window.ModulatePhase();
+        break;
+    default:
+        window.ModulateQam();
+        break;
+    }
 
     const double fullScale = 190.63435551884322;
     QCOMPARE(window.Modulating().m_nPunti, 751u);
     QCOMPARE(window.Carrier().m_nPunti, 751u);
     QCOMPARE(window.Modulated().m_nPunti, 751u);
+    // The pulse train's fields do not follow the amplitude; the carrier's and
+    // the modulated signal's do, whatever the envelope levels are.
     QCOMPARE(window.Modulating().m_dFrequenza, 400.0);
     QCOMPARE(window.Modulating().m_dAmpiezza, 1.0);
     QCOMPARE(window.Modulating().m_dPicco, 1.0);
     QCOMPARE(window.Modulating().m_nTipo, 2);
     QCOMPARE(window.Modulating().m_dDurata, 0.02);
     QCOMPARE(window.Modulating().m_dPasso, engine::SAMPLE_STEP);
-    QCOMPARE(window.Carrier().m_dFrequenza, 1500.0);
-    QCOMPARE(window.Modulated().m_dPicco, 1.0);
+    for (const CSignal* s : {&window.Carrier(), &window.Modulated()}) {
+        QCOMPARE(s->m_dAmpiezza, amplitude);
+        QCOMPARE(s->m_dPicco, amplitude);
+        QCOMPARE(s->m_dFrequenza, 1500.0);
+        QCOMPARE(s->m_dDurata, 0.02);
+        QCOMPARE(s->m_dPasso, engine::SAMPLE_STEP);
+        QCOMPARE(s->m_nTipo, 0);
+    }
 
+    // The QAM pane follows the largest sample, which the amplitude does not
+    // scale; every other bottom pane follows the amplitude.
+    const bool qam = FamilyOf(scheme) == MOD_QAM;
+    const CSignal& modulated = window.Modulated();
+    double peak = 0.0;
+    for (unsigned i = 0; i < modulated.m_nPunti; ++i)
+        peak = std::max(peak, std::abs(modulated.m_pY[i]));
+    QVERIFY(peak > 0.0);
+    if (qam)
+        QVERIFY2(peak > 1.0 && peak <= std::sqrt(2.0), qPrintable(QString::number(peak, 'g', 17)));
     struct Expected {
         const CEditScope* pane;
         const CSignal* signal;
@@ -294,8 +344,8 @@ void TestApp::enginePaneSettings()
     };
     const Expected panes[] = {
         {&window.ModulatingPane(), &window.Modulating(), 1.2, 3, 3},
-        {&window.CarrierPane(), &window.Carrier(), 2.2, 1, -1},
-        {&window.ModulatedPane(), &window.Modulated(), 2.2, 1, -1},
+        {&window.CarrierPane(), &window.Carrier(), amplitude * 2.2, 1, -1},
+        {&window.ModulatedPane(), &window.Modulated(), qam ? peak * 2.1 : amplitude * 2.2, 1, -1},
     };
     for (const Expected& e : panes) {
         QCOMPARE(e.pane->XFullScale(), fullScale);

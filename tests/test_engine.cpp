@@ -1,14 +1,24 @@
+// The engine's functions, each called as the main window calls it: the
+// tables of the program's behaviour, properties over random records, and the
+// pulse train against the independent oracle of EngineOracle.h. Links no
+// widget library.
+#include "EngineKernels.h"
+#include "EngineOracle.h"
+
 #include "engine/AmplitudeKeying.h"
 #include "engine/BitClock.h"
 #include "engine/Carrier.h"
-#include "engine/CarrierSines.h"
 #include "engine/EngineConstants.h"
-#include "engine/EngineRun.h"
 #include "engine/FrequencyKeying.h"
 #include "engine/PhaseKeying.h"
 #include "engine/PhaseReduction.h"
 #include "engine/PulseTrain.h"
 #include "engine/Qam.h"
+#include "engine/TimeAxis.h"
+#include "engine/VectorSines.h"
+#ifdef QUENDRA_WIDE_SINES
+#include "engine/VectorSinesWide.h"
+#endif
 #include "params/ModParams.h"
 
 #include <QTest>
@@ -38,7 +48,7 @@ ModParams Record(const QString& sequence, double fp, double simTime, ModScheme s
     p.carrierAmplitude = amplitude;
     p.scheme = scheme;
     p.deviation = 500.0;
-    p.phaseShift = DegreesToRadians(180.0);
+    p.phaseShift = 180.0 * RAD_PER_DEG;
     return p;
 }
 
@@ -48,10 +58,10 @@ ModParams Defaults(ModScheme scheme = SCHEME_ASK)
     return Record(QStringLiteral("10101010"), 1500.0, 0.02, scheme);
 }
 
-EngineRun Run(const ModParams& params)
+KernelRun Run(const ModParams& params)
 {
-    EngineRun run;
-    RunEngine(params, run);
+    KernelRun run;
+    RunKernels(params, run);
     return run;
 }
 
@@ -68,20 +78,18 @@ QByteArray Show(double v)
 // Samples at which the bit clock opens a new bit, over `count` samples.
 QList<int> BitStarts(const ModParams& p, unsigned count)
 {
-    BitClock clock(BitRate(p.simTime, p.sequence.size()), 1.0 / p.carrierFrequency);
+    std::vector<double> t(count);
+    FillTimeAxis(t.data(), count);
+    BitClock clock(p.sequence.size(), p.simTime, 1.0 / p.carrierFrequency, t.data(), count);
     QList<int> starts;
-    double t = 0.0;
-    for (unsigned j = 0; j < count; ++j) {
-        if (clock.Advance(t).opensBit)
-            starts.append(int(j));
-        t = t + SAMPLE_STEP;
-    }
+    for (unsigned j = clock.NextBitStart(); j < count; j = clock.NextBitStart())
+        starts.append(int(j));
     return starts;
 }
 
 // Two ways of forming the same phase differ by rounding: a few units in the
 // last place of the largest phase of the run.
-double RoundingBound(const EngineRun& run)
+double RoundingBound(const KernelRun& run)
 {
     return 4.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, run.modulating.x.back());
 }
@@ -101,10 +109,9 @@ class TestEngine : public QObject {
 private slots:
     void phaseReduction_data();
     void phaseReduction();
-    void reducedSinSign_data();
-    void reducedSinSign();
-    void borrowedSineIsStdSin_data();
-    void borrowedSineIsStdSin();
+    void reducedSines_data();
+    void reducedSines();
+    void reducedSinesOfNonFinitePhases();
 
     void sampleCount_data();
     void sampleCount();
@@ -113,6 +120,7 @@ private slots:
     void pulseTrain();
     void writesExactlyCount_data();
     void writesExactlyCount();
+    void pulseTrainMatchesOracle();
 
     void carrier_data();
     void carrier();
@@ -178,88 +186,107 @@ void TestEngine::phaseReduction()
     const double reduced = ReducePhase(theta);
     if (std::isnan(phi)) {
         QVERIFY2(std::isnan(reduced), Show(reduced));
-        QVERIFY(std::isnan(ReducedSin(theta)));
-        QVERIFY(std::isnan(ReducedCos(theta)));
         return;
     }
     QVERIFY2(reduced == phi, Show(reduced));
-    QCOMPARE(ReducedSin(theta), std::sin(reduced));
-    QCOMPARE(ReducedCos(theta), std::cos(reduced));
 }
 
-static int SignOf(double v)
+// |a - b| in units in the last place of b (of the smallest normal for 0).
+double UlpsApart(double a, double b)
 {
-    return v > 0.0 ? 1 : v < 0.0 ? -1 : 0;
+    const double unit = std::max(std::nextafter(std::abs(b), Inf) - std::abs(b),
+                                 std::numeric_limits<double>::min());
+    return std::abs(a - b) / unit;
 }
 
-void TestEngine::reducedSinSign_data()
+void TestEngine::reducedSines_data()
 {
-    // The bit clock reads only this sign; it must be ReducedSin's, above all
-    // next to the zeros of the sine, where the shortcut hands over to std::sin.
+    // Phases where the reduction decides the sine: a phase that reduces to a
+    // tiny phi has sin(phi) == phi, so a reduction done in another order (or
+    // fused) shows in the result.
     QTest::addColumn<double>("theta");
-    constexpr double pi = std::numbers::pi;
-    QTest::newRow("zero") << 0.0;
-    QTest::newRow("smallest positive") << std::numeric_limits<double>::denorm_min();
-    QTest::newRow("just inside the margin") << std::nextafter(SIGN_MARGIN, 0.0);
-    QTest::newRow("margin") << SIGN_MARGIN;
-    QTest::newRow("just past the margin") << std::nextafter(SIGN_MARGIN, 1.0);
-    QTest::newRow("middle of the positive half") << 1.5;
-    QTest::newRow("below pi by the margin") << pi - SIGN_MARGIN;
-    QTest::newRow("below pi") << std::nextafter(pi, 0.0);
-    QTest::newRow("pi") << pi;
-    QTest::newRow("above pi") << std::nextafter(pi, 4.0);
-    QTest::newRow("above pi by the margin") << std::nextafter(pi + SIGN_MARGIN, 4.0);
-    QTest::newRow("middle of the negative half") << 4.7;
-    QTest::newRow("below 2 pi by the margin") << std::nextafter(2.0 * pi - SIGN_MARGIN, 0.0);
-    QTest::newRow("below 2 pi") << std::nextafter(2.0 * pi, 0.0);
-    QTest::newRow("2 pi") << 2.0 * pi;
-    QTest::newRow("above 2 pi, sine positive") << std::nextafter(2.0 * pi, 7.0);
-    QTest::newRow("just below one reduction period") << std::nextafter(PHASE_PERIOD, 0.0);
-    QTest::newRow("q rounds up, phase below 0") << 31.415926539999997;
-    QTest::newRow("negative") << -1.0;
-    QTest::newRow("negative, near -pi") << -pi;
-    QTest::newRow("nan") << NaN;
-    QTest::newRow("+inf") << Inf;
-    QTest::newRow("huge, reduces to 0") << 1e300;
+    QTest::addColumn<double>("sine");  // exact; NaN: within 2 ulp of std::sin of ReducePhase
+    QTest::newRow("zero") << 0.0 << 0.0;
+    QTest::newRow("exactly one period") << PHASE_PERIOD << 0.0;
+    QTest::newRow("q rounds up, phase below 0") << 31.415926539999997 << -3.552713678800501e-15;
+    QTest::newRow("just below one period") << std::nextafter(PHASE_PERIOD, 0.0) << NaN;
+    QTest::newRow("second period") << 7.0 << NaN;
+    QTest::newRow("negative, second period") << -7.0 << NaN;
+    QTest::newRow("near pi") << std::numbers::pi << NaN;
+    QTest::newRow("1e300 reduces to 0") << 1e300 << 0.0;
+    QTest::newRow("large, carrier of a cut run") << 754.0 << NaN;
 }
 
-void TestEngine::reducedSinSign()
+// ReducedSines and, where this processor has their units, each of its vector
+// loops called directly, so that a loop the dispatch does not pick here is
+// held to the reduction too.
+using SinesFunction = void (*)(const double* phases, double* sines, double* cosines, unsigned count);
+
+std::vector<std::pair<const char*, SinesFunction>> SinesFunctions()
+{
+    std::vector<std::pair<const char*, SinesFunction>> functions{
+        {"ReducedSines", [](const double* p, double* s, double* c, unsigned n) { ReducedSines(p, 1.0, s, c, n); }}};
+#ifdef QUENDRA_WIDE_SINES
+    if (__builtin_cpu_supports("avx512f"))
+        functions.push_back({"AVX-512", [](const double* p, double* s, double* c, unsigned n) {
+                                 QCOMPARE(ReducedSinesAvx512(p, 1.0, s, c, n), n);
+                             }});
+    if (__builtin_cpu_supports("avx"))
+        functions.push_back({"AVX", [](const double* p, double* s, double* c, unsigned n) {
+                                 QCOMPARE(ReducedSinesAvx(p, 1.0, s, c, n), n);
+                             }});
+#endif
+    return functions;
+}
+
+void TestEngine::reducedSines()
 {
     QFETCH(double, theta);
-    QCOMPARE(ReducedSinSign(theta), SignOf(ReducedSin(theta)));
+    QFETCH(double, sine);
+    const double phi = ReducePhase(theta);
+    const double expectedSine = std::isnan(sine) ? std::sin(phi) : sine;
+    const double expectedCosine = std::cos(phi);
+    // Every position of a whole vector and of a last one that is not whole,
+    // for counts that end on a vector and inside one, taken apart and in
+    // place.
+    for (const auto& [name, function] : SinesFunctions()) {
+        for (unsigned count : {1u, 3u, 4u, 7u, 8u, 19u}) {
+            for (unsigned at = 0; at < count; ++at) {
+                std::vector<double> phases(count, 1.0);
+                phases[at] = theta;
+                std::vector<double> sines(count), cosines(count);
+                function(phases.data(), sines.data(), cosines.data(), count);
+                function(phases.data(), phases.data(), nullptr, count);
+                const QByteArray where = QByteArray(name) + " count " + QByteArray::number(count) + " at "
+                                         + QByteArray::number(at);
+                QVERIFY2(SameBits(phases[at], sines[at]), where);
+                if (std::isnan(sine)) {
+                    QVERIFY2(UlpsApart(sines[at], expectedSine) <= 2.0, where + " " + Show(sines[at]));
+                } else {
+                    QVERIFY2(sines[at] == expectedSine, where + " " + Show(sines[at]));
+                }
+                QVERIFY2(UlpsApart(cosines[at], expectedCosine) <= 2.0, where + " " + Show(cosines[at]));
+                for (unsigned other = 0; other < count; ++other)
+                    QVERIFY2(other == at || UlpsApart(sines[other], std::sin(1.0)) <= 2.0, where);
+            }
+        }
+    }
 }
 
-// The carrier's reduced phase at sample j, formed as the carrier forms it.
-static double CarrierPhase(unsigned j, double fp)
+void TestEngine::reducedSinesOfNonFinitePhases()
 {
-    double t = 0.0;
-    for (unsigned i = 0; i < j; ++i)
-        t = t + SAMPLE_STEP;
-    return ReducePhase(t * fp * (1.0 / fp));
-}
-
-void TestEngine::borrowedSineIsStdSin_data()
-{
-    // A keying borrows the carrier's sine only for a phase with exactly the
-    // carrier's bits; every answer must be std::sin of the phase it asked for.
-    QTest::addColumn<unsigned>("sample");
-    QTest::addColumn<double>("phi");
-    const double phase6 = CarrierPhase(6, 1500.0);
-    QTest::newRow("the carrier's phase") << 6u << phase6;
-    QTest::newRow("one unit off the carrier's phase") << 6u << std::nextafter(phase6, 0.0);
-    QTest::newRow("another sample's phase") << 7u << phase6;
-    QTest::newRow("-0.0 where the carrier has +0.0") << 0u << -0.0;
-    QTest::newRow("nan") << 6u << NaN;
-    QTest::newRow("past the table") << 30u << 1.0;
-}
-
-void TestEngine::borrowedSineIsStdSin()
-{
-    QFETCH(unsigned, sample);
-    QFETCH(double, phi);
-    CarrierSines sines;
-    sines.Fill(1500.0, 1.0 / 1500.0, 30);
-    QVERIFY2(SameBits(sines.SinOf(sample, phi), std::sin(phi)), Show(sines.SinOf(sample, phi)));
+    const double phases[] = {NaN, Inf, -Inf, NaN, 1.0, Inf, NaN, -Inf, NaN, Inf};
+    constexpr unsigned count = std::size(phases);
+    double sines[count];
+    double cosines[count];
+    ReducedSines(phases, 1.0, sines, cosines, count);
+    for (unsigned i = 0; i < count; ++i) {
+        if (i == 4)
+            continue;
+        QVERIFY2(std::isnan(sines[i]) && std::isnan(cosines[i]), QByteArray::number(i));
+    }
+    QVERIFY(UlpsApart(sines[4], std::sin(1.0)) <= 2.0);
+    ReducedSines(phases, 1.0, sines, nullptr, 0);  // nothing to do, nothing written
 }
 
 // --- time base and pulse train ---------------------------------------------
@@ -293,11 +320,17 @@ void TestEngine::sampleCount()
 void TestEngine::timeAxisIsAccumulated()
 {
     // 750 additions of the step, not 750 * step (188.49555924).
-    const EngineRun run = Run(Defaults());
+    const KernelRun run = Run(Defaults());
     QCOMPARE(run.modulating.x.size(), std::size_t(751));
     QVERIFY2(SameBits(run.modulating.x.back(), 188.49555923999765), Show(run.modulating.x.back()));
     QCOMPARE(run.carrier.x, run.modulating.x);
     QCOMPARE(run.modulated.x, run.modulating.x);
+    // Past the samples added up in advance the additions go on.
+    std::vector<double> t(MAX_SAMPLES + 3);
+    FillTimeAxis(t.data(), unsigned(t.size()));
+    double sum = 0.0;
+    for (std::size_t j = 0; j < t.size(); ++j, sum = sum + SAMPLE_STEP)
+        QVERIFY2(SameBits(t[j], sum), QByteArray::number(qulonglong(j)));
 }
 
 void TestEngine::pulseTrain_data()
@@ -326,7 +359,7 @@ void TestEngine::pulseTrain()
     QFETCH(double, fp);
     QFETCH(double, simTime);
     QFETCH(QList<int>, bitStarts);
-    const EngineRun run = Run(Record(sequence, fp, simTime));
+    const KernelRun run = Run(Record(sequence, fp, simTime));
     const unsigned count = unsigned(run.modulating.y.size());
     QCOMPARE(BitStarts(Record(sequence, fp, simTime), count), bitStarts);
 
@@ -389,6 +422,41 @@ void TestEngine::writesExactlyCount()
         QVERIFY2(x[j] == sentinel && y[j] == sentinel, QByteArray::number(j));
 }
 
+// The bit clock passes over stretches of one sign without looking at each
+// sample; the oracle's clock looks at every one. Alternating bits show every
+// boundary in the levels. Some records put whole numbers of carrier periods
+// into a bit, so that samples fall on the zeros of the clock's sine.
+void TestEngine::pulseTrainMatchesOracle()
+{
+    std::mt19937_64 random(977);
+    auto uniform = [&random](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    for (int record = 0; record < 5000; ++record) {
+        ModParams p;
+        const int length = std::uniform_int_distribution<int>(1, 64)(random);
+        for (int j = 0; j < length; ++j)
+            p.sequence += record % 2 == 0 ? (j % 2 ? u'0' : u'1') : (random() % 2 ? u'1' : u'0');
+        p.carrierFrequency = std::exp(uniform(std::log(0.5), std::log(1e9)));
+        const double wholePeriods[] = {1.0, 2.0, 3.0, 4.0, 0.5 * double(record % 80 + 2)};
+        const double periodsPerBit = record % 3 == 0 ? uniform(1.0, 200.0) : wholePeriods[record % 5];
+        p.simTime = double(length) * periodsPerBit / p.carrierFrequency;
+        if (p.simTime / double(length) < 1.0 / p.carrierFrequency)
+            p.simTime = std::nextafter(p.simTime, Inf);
+        const oracle::Run expected = oracle::PulseTrain(p);
+        const unsigned n = CountSamples(p.sequence, p.simTime, 1.0 / p.carrierFrequency);
+        std::vector<double> x(n), y(n);
+        FillPulseLevels(p.sequence, p.simTime, 1.0 / p.carrierFrequency, x.data(), y.data(), n);
+        if (n == expected.x.size() && x == expected.x && y == expected.modulating)
+            continue;
+        const auto differs = std::mismatch(y.begin(), y.end(), expected.modulating.begin(), expected.modulating.end());
+        QFAIL("record " + QByteArray::number(record) + " " + p.sequence.toLatin1() + " fp " + Show(p.carrierFrequency)
+              + " T " + Show(p.simTime) + ": " + QByteArray::number(n) + " samples, expected "
+              + QByteArray::number(qulonglong(expected.x.size())) + "; levels differ from sample "
+              + QByteArray::number(qlonglong(differs.first - y.begin())));
+    }
+}
+
 // --- carrier ---------------------------------------------------------------
 
 void TestEngine::carrier_data()
@@ -409,7 +477,7 @@ void TestEngine::carrier()
     QFETCH(int, index);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const EngineRun run = Run(Defaults());
+    const KernelRun run = Run(Defaults());
     const double sample = run.carrier.y[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
     // The carrier repeats every 25 samples to 12 digits, whatever fp is.
@@ -446,16 +514,15 @@ void TestEngine::amplitudeKeying()
     QFETCH(int, index);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const EngineRun run = Run(Record(QStringLiteral("10"), 1000.0, 0.002, scheme, 2.0));
+    const KernelRun run = Run(Record(QStringLiteral("10"), 1000.0, 0.002, scheme, 2.0));
     QCOMPARE(run.modulated.y.size(), std::size_t(51));
     const double sample = run.modulated.y[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
-    QCOMPARE(run.modulatedYScale, 2.0 * 2.2);
 }
 
 void TestEngine::askDefaults()
 {
-    const EngineRun run = Run(Defaults(SCHEME_ASK));
+    const KernelRun run = Run(Defaults(SCHEME_ASK));
     QCOMPARE(run.modulated.y.size(), std::size_t(751));
     const auto largest = std::max_element(run.modulated.y.begin(), run.modulated.y.end());
     QVERIFY2(std::abs(*largest - 0.998026728) < 1e-9, Show(*largest));
@@ -465,7 +532,7 @@ void TestEngine::askDefaults()
 
 void TestEngine::ookOfZerosIsSilent()
 {
-    const EngineRun run = Run(Record(QStringLiteral("0000"), 1500.0, 0.02, SCHEME_OOK));
+    const KernelRun run = Run(Record(QStringLiteral("0000"), 1500.0, 0.02, SCHEME_OOK));
     QVERIFY(std::all_of(run.modulated.y.begin(), run.modulated.y.end(),
                         [](double v) { return v == 0.0; }));
     QVERIFY(*std::max_element(run.carrier.y.begin(), run.carrier.y.end()) > 0.99);
@@ -503,7 +570,7 @@ void TestEngine::frequencyKeying()
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     const double simTime = 0.001 * double(sequence.size());
-    const EngineRun run = Run(Record(sequence, 1000.0, simTime, scheme));
+    const KernelRun run = Run(Record(sequence, 1000.0, simTime, scheme));
     QCOMPARE(run.modulated.y.size(), std::size_t(25 * sequence.size() + 1));
     const double sample = run.modulated.y[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
@@ -527,7 +594,7 @@ void TestEngine::cpfskOffsetsHoldPerBit()
 {
     QFETCH(QString, sequence);
     QFETCH(QList<double>, offsets);
-    const EngineRun run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), SCHEME_CPFSK));
+    const KernelRun run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), SCHEME_CPFSK));
     for (std::size_t j = 0; j < run.modulated.y.size(); ++j) {
         const qsizetype bit = std::min(qsizetype(j / 25), sequence.size() - 1);
         const double f = sequence[bit] == u'1' ? 1500.0 : 500.0;
@@ -552,7 +619,7 @@ void TestEngine::zeroDeviationGivesCarrier()
     QFETCH(QString, sequence);
     ModParams p = Record(sequence, 1500.0, 0.02, scheme);
     p.deviation = 0.0;
-    const EngineRun run = Run(p);
+    const KernelRun run = Run(p);
     QVERIFY2(MaxDifference(run.modulated.y, run.carrier.y) <= RoundingBound(run),
              Show(MaxDifference(run.modulated.y, run.carrier.y)));
 }
@@ -611,7 +678,7 @@ void TestEngine::phaseKeying()
     QFETCH(double, tolerance);
     ModParams p = Record(sequence, 1000.0, 0.004, scheme);
     p.phaseShift = shiftDegrees * RAD_PER_DEG;
-    const EngineRun run = Run(p);
+    const KernelRun run = Run(p);
     QCOMPARE(run.modulated.y.size(), std::size_t(101));
     const double sample = run.modulated.y[std::size_t(index)];
     QVERIFY2(std::abs(sample - expected) <= tolerance, Show(sample));
@@ -632,7 +699,7 @@ void TestEngine::phaseKeyingGivesCarrier()
 {
     QFETCH(ModScheme, scheme);
     QFETCH(QString, sequence);
-    const EngineRun run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), scheme));
+    const KernelRun run = Run(Record(sequence, 1000.0, 0.001 * double(sequence.size()), scheme));
     QVERIFY2(MaxDifference(run.modulated.y, run.carrier.y) <= RoundingBound(run),
              Show(MaxDifference(run.modulated.y, run.carrier.y)));
 }
@@ -714,7 +781,7 @@ void TestEngine::qamLayout()
     QFETCH(QList<double>, inPhase);
     QFETCH(int, zeroFrom);
     QFETCH(double, yScale);
-    const EngineRun run = Run(Record(sequence, fp, simTime, scheme));
+    const KernelRun run = Run(Record(sequence, fp, simTime, scheme));
     const std::vector<double>& y = run.modulated.y;
     QCOMPARE(y.size(), run.modulating.y.size());
     QCOMPARE(run.modulated.x, run.modulating.x);
@@ -762,8 +829,8 @@ void TestEngine::qamIgnoresAmplitude_data()
 void TestEngine::qamIgnoresAmplitude()
 {
     QFETCH(ModScheme, scheme);
-    const EngineRun unit = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 1.0));
-    const EngineRun large = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 7.5));
+    const KernelRun unit = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 1.0));
+    const KernelRun large = Run(Record(QStringLiteral("01101001"), 1000.0, 0.008, scheme, 7.5));
     QCOMPARE(large.modulated.y, unit.modulated.y);
     QVERIFY(SameBits(large.modulatedYScale, unit.modulatedYScale));
     QVERIFY(large.carrier.y != unit.carrier.y);
@@ -800,7 +867,7 @@ void TestEngine::randomValidRecords()
         const QByteArray where = "record " + QByteArray::number(record) + " " + p.sequence.toLatin1() + " fp "
                                  + Show(p.carrierFrequency) + " T " + Show(p.simTime);
 
-        const EngineRun run = Run(p);
+        const KernelRun run = Run(p);
         const unsigned count = unsigned(run.modulating.x.size());
         QVERIFY2(count == CountSamples(p.sequence, p.simTime, 1.0 / p.carrierFrequency), where);
         const double expectedCount = 25.0 * p.carrierFrequency * p.simTime + 1.0;
@@ -829,7 +896,7 @@ void TestEngine::randomValidRecords()
         if (scheme == SCHEME_FSK || scheme == SCHEME_CPFSK) {
             ModParams other = p;
             other.scheme = scheme == SCHEME_FSK ? SCHEME_CPFSK : SCHEME_FSK;
-            const EngineRun otherRun = Run(other);
+            const KernelRun otherRun = Run(other);
             const std::size_t firstBitEnd = starts.isEmpty() ? count : std::size_t(starts.front());
             for (std::size_t j = 0; j < firstBitEnd; ++j)
                 QVERIFY2(SameBits(run.modulated.y[j], otherRun.modulated.y[j]), where);

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -390,6 +392,7 @@ private slots:
     void titleListsBothSavedNames();
     void folderThatCannotBeWritten();
     void writeErrorLeavesTheOldFile();
+    void savedHarmonicsAreThoseOfTheSavedSamples();
     void closingQuestions_data();
     void closingQuestions();
     void fileReadBackByQt_data();
@@ -742,6 +745,71 @@ void TestFiles::writeErrorLeavesTheOldFile()
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("prova.sig")});
 #endif
+}
+
+// A new run rewrites the samples, so a file saved before the next spectrum
+// has no harmonics, and one saved after it has those of its own samples.
+void TestFiles::savedHarmonicsAreThoseOfTheSavedSamples()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("modulante.sig"));
+    ScriptedDialogHost host;
+    auto window = OpenWindow();
+    const auto modulateWith = [&](const QString& sequence) {
+        host.modalScripts.push_back([sequence](CDialog& d) {
+            if (!sequence.isEmpty())
+                d.GetDlgItemAs<QLineEdit>(IDC_SEQUENCE)->setText(sequence);
+            d.ExecuteCommand(IDOK);
+        });
+        window->ExecuteCommand(ID_MOD_AMPLITUDE);
+    };
+    const auto spectrumOfModulating = [&] {
+        host.modalScripts.push_back([](CDialog& d) { d.ExecuteCommand(IDOK); });
+        window->ExecuteCommand(ID_SPECTRUM_MODULATING);
+    };
+    const auto savedFile = [&path] { return QJsonDocument::fromJson(ReadAll(path)).object(); };
+
+    modulateWith(QString());
+    spectrumOfModulating();
+    QVERIFY(window->Modulating().m_nArmoniche > 0);
+    modulateWith(QStringLiteral("11110000"));
+    QCOMPARE(window->Params().sequence, QStringLiteral("11110000"));
+    host.fileAnswers = {path};
+    window->ExecuteCommand(ID_SAVE_AS_MODULATING);
+    QJsonObject file = savedFile();
+    QCOMPARE(file["armoniche"].toInt(-1), 0);
+    QVERIFY(file["armAmpiezze"].toArray().isEmpty());
+    QVERIFY(file["armFasi"].toArray().isEmpty());
+    QCOMPARE(file["y"].toArray().size(), 751);
+
+    spectrumOfModulating();
+    window->ExecuteCommand(ID_SAVE_MODULATING);
+    file = savedFile();
+    const QJsonArray y = file["y"].toArray();
+    const QJsonArray amplitudes = file["armAmpiezze"].toArray();
+    QCOMPARE(file["armoniche"].toInt(-1), int(amplitudes.size()));
+    QVERIFY(amplitudes.size() >= 4);
+    // Harmonic k of the N = punti - 1 samples: |X_0| for k = 0 and 2 |X_k|
+    // above, X_k = (1/N) sum_j y_j exp(-2 pi i k j / N).
+    const qsizetype n = y.size() - 1;
+    for (qsizetype k = 0; k < amplitudes.size(); ++k) {
+        long double re = 0.0L;
+        long double im = 0.0L;
+        for (qsizetype j = 0; j < n; ++j) {
+            const long double angle = -2.0L * std::numbers::pi_v<long double> * k * j / n;
+            re += y[j].toDouble() * std::cos(angle);
+            im += y[j].toDouble() * std::sin(angle);
+        }
+        const double amplitude = double((k == 0 ? 1.0L : 2.0L) * std::hypot(re, im) / n);
+        QVERIFY2(std::abs(amplitudes[k].toDouble() - amplitude) <= 1e-12,
+                 qPrintable(QStringLiteral("harmonic %1: %2 in the file, %3 from its samples")
+                                .arg(k)
+                                .arg(amplitudes[k].toDouble(), 0, 'g', 17)
+                                .arg(amplitude, 0, 'g', 17)));
+    }
+    // 11110000: a square wave of one period, whose first harmonic is 4 / (2 pi).
+    QVERIFY(std::abs(amplitudes[1].toDouble() - 2.0 / std::numbers::pi) < 1e-2);
+    QVERIFY(host.unexpected.isEmpty());
 }
 
 void TestFiles::closingQuestions_data()

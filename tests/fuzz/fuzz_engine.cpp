@@ -18,8 +18,9 @@
 #include "FuzzCheck.h"
 
 #include "brevant/CSignal.h"
+#include "EngineKernels.h"
+
 #include "engine/EngineConstants.h"
-#include "engine/EngineRun.h"
 #include "params/ModParams.h"
 #include "params/RecordChecks.h"
 #include "res/resource.h"
@@ -104,10 +105,10 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
-bool SameBits(const engine::EngineRun& a, const engine::EngineRun& b)
+bool SameBits(const KernelRun& a, const KernelRun& b)
 {
-    const engine::SampledSignal* first[] = {&a.modulating, &a.carrier, &a.modulated};
-    const engine::SampledSignal* second[] = {&b.modulating, &b.carrier, &b.modulated};
+    const SampledSignal* first[] = {&a.modulating, &a.carrier, &a.modulated};
+    const SampledSignal* second[] = {&b.modulating, &b.carrier, &b.modulated};
     for (std::size_t i = 0; i < std::size(first); ++i) {
         if (!SameBits(first[i]->x, second[i]->x) || !SameBits(first[i]->y, second[i]->y))
             return false;
@@ -116,11 +117,11 @@ bool SameBits(const engine::EngineRun& a, const engine::EngineRun& b)
 }
 
 // Storage of a larger earlier run, with values no run writes.
-engine::EngineRun UsedStorage()
+KernelRun UsedStorage()
 {
     const std::vector<double> stale(engine::MAX_SAMPLES + 1, std::numeric_limits<double>::quiet_NaN());
-    engine::EngineRun run;
-    for (engine::SampledSignal* signal : {&run.modulating, &run.carrier, &run.modulated}) {
+    KernelRun run;
+    for (SampledSignal* signal : {&run.modulating, &run.carrier, &run.modulated}) {
         signal->x = stale;
         signal->y = stale;
     }
@@ -146,11 +147,11 @@ void CheckHarmonicsFinite(const std::vector<double>& samples)
     FUZZ_CHECK(AllFinite({signal.m_pArmFasi, signal.m_nArmoniche}));
 }
 
-void CheckRun(const engine::EngineRun& run)
+void CheckRun(const KernelRun& run)
 {
     const std::size_t n = run.modulating.x.size();
     FUZZ_CHECK(n >= 1 && n <= engine::MAX_SAMPLES);
-    for (const engine::SampledSignal* signal : {&run.modulating, &run.carrier, &run.modulated}) {
+    for (const SampledSignal* signal : {&run.modulating, &run.carrier, &run.modulated}) {
         FUZZ_CHECK(signal->x.size() == n && signal->y.size() == n);
         FUZZ_CHECK(signal->x == run.modulating.x);
         FUZZ_CHECK(AllFinite(signal->x) && AllFinite(signal->y));
@@ -169,12 +170,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     const ModParams& params = *accepted;
 
-    engine::EngineRun fresh;
-    engine::RunEngine(params, fresh);
+    KernelRun fresh;
+    RunKernels(params, fresh);
     CheckRun(fresh);
 
-    engine::EngineRun reused = UsedStorage();
-    engine::RunEngine(params, reused);
+    KernelRun reused = UsedStorage();
+    RunKernels(params, reused);
     FUZZ_CHECK(SameBits(fresh, reused));
     return 0;
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The sample loops of the engine are plain loops that the compiler turns into
+// vector code. On x86-64 a function marked QUENDRA_VECTOR_LOOPS is built
+// three times, for AVX-512, for AVX2 and for any x86-64, and the loader picks
+// the widest one the processor runs (function multiversioning, which needs
+// the ELF loader's indirect functions): the same operations in the same
+// order, so every result is the same in each.
+
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#define QUENDRA_VECTOR_LOOPS __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define QUENDRA_VECTOR_LOOPS
+#endif

@@ -127,3 +127,12 @@ public:
     std::deque<std::function<void(CDialog&)>> modalScripts;
     QStringList unexpected;
 };
+
+// The texts of the message boxes shown so far, in order.
+inline QStringList MessageTexts(const ScriptedDialogHost& host)
+{
+    QStringList texts;
+    for (const ScriptedDialogHost::Message& m : host.messages)
+        texts << m.text;
+    return texts;
+}

@@ -1,5 +1,6 @@
 // The soak walk's checks after every step: the program against the walk's
 // account of it.
+#include "DoubleBits.h"
 #include "SoakInput.h"
 #include "SoakWalk.h"
 
@@ -9,16 +10,10 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
 constexpr unsigned kMostSamples = 3000;  // of any signal of a run, as the rules give it
-
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
-}
 
 bool SameRecord(const ModParams& a, const ModParams& b)
 {

@@ -1,11 +1,11 @@
 // The soak walk's saves and closings: Save and Save As of both signals with
 // names the folder takes or refuses, and closings whose questions are
 // answered so that the window stays open.
+#include "FileContents.h"
 #include "SoakInput.h"
 #include "SoakWalk.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -43,8 +43,7 @@ void Soak::AfterMainSave(const SavePlan& plan, bool modulating)
 // makes an integral -0.0 an integer 0, so zeros are compared by value).
 QJsonObject Soak::CheckWrittenFile(const QString& path, const CSignal& signal)
 {
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes = ReadAll(path);
     const QJsonObject saved = QJsonDocument::fromJson(bytes).object();
     const auto differs = [&saved](const char* key, const double* values, unsigned count) {
         const QJsonArray array = saved.value(QLatin1String(key)).toArray();

@@ -4,16 +4,35 @@
 
 #include "app/QuendraDlg.h"
 #include "params/ModParams.h"
+#include "params/ModScheme.h"
 #include "platform/CDialog.h"
+#include "platform/Resources.h"
 #include "res/InstallResources.h"
 
 #include <QAction>
 #include <QCoreApplication>
 
+#include <memory>
+
 inline void InitWindowTests()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
     InstallResources();
+}
+
+// The string `id` of the resource tables.
+inline QString ResourceText(unsigned id)
+{
+    return Resources::LoadString(id);
+}
+
+// A main window initialised and shown, as the program opens it; no run yet.
+inline std::unique_ptr<CQuendraDlg> OpenWindow()
+{
+    auto window = std::make_unique<CQuendraDlg>();
+    window->InitModal();
+    window->show();
+    return window;
 }
 
 // The values the parameter dialog shows on its first opening, as a record
@@ -54,4 +73,24 @@ inline void Modulate(CQuendraDlg& window, const QString& sequence = QStringLiter
     window.SetModulatingDirty(true);
     window.SetModulatedDirty(true);
     window.UpdateAllCommandUI();
+}
+
+// Runs the engine entry of the family of `window`'s scheme, as the command
+// of that family does once its dialog is accepted (without the flags).
+inline void RunEngineOf(CQuendraDlg& window)
+{
+    switch (FamilyOf(window.Params().scheme)) {
+    case MOD_AMPLITUDE:
+        window.ModulateAmplitude();
+        break;
+    case MOD_FREQUENCY:
+        window.ModulateFrequency();
+        break;
+    case MOD_PHASE:
+        window.ModulatePhase();
+        break;
+    default:
+        window.ModulateQam();
+        break;
+    }
 }

@@ -2,6 +2,7 @@
 // tables of the program's behaviour, properties over random records, and the
 // pulse train against the independent oracle of EngineOracle.h. Links no
 // widget library.
+#include "DoubleBits.h"
 #include "EngineKernels.h"
 #include "EngineOracle.h"
 
@@ -24,7 +25,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -63,16 +63,6 @@ KernelRun Run(const ModParams& params)
     KernelRun run;
     RunKernels(params, run);
     return run;
-}
-
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
-}
-
-QByteArray Show(double v)
-{
-    return QByteArray::number(v, 'g', 17);
 }
 
 // Samples at which the bit clock opens a new bit, over `count` samples.

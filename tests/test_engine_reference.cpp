@@ -5,6 +5,7 @@
 // and modulated sample within a few units in the last place of its
 // amplitude, and the bottom pane's vertical scale likewise.
 
+#include "DoubleBits.h"
 #include "EngineOracle.h"
 #include "TestSupport.h"
 
@@ -13,7 +14,6 @@
 
 #include <QTest>
 
-#include <bit>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -60,11 +60,6 @@ QByteArray Describe(int record, const ModParams& p)
            + QByteArray::number(p.simTime, 'g', 17) + " A " + QByteArray::number(p.carrierAmplitude, 'g', 17);
 }
 
-QByteArray Show(double v)
-{
-    return QByteArray::number(v, 'g', 17);
-}
-
 // Empty when the n values of `signal` are those of `expected` to within
 // `tolerance` (0: bit for bit), else the first place where they are not.
 QByteArray Difference(const char* signal, const double* values, unsigned n, const std::vector<double>& expected,
@@ -74,31 +69,13 @@ QByteArray Difference(const char* signal, const double* values, unsigned n, cons
         return QByteArray(signal) + ": " + QByteArray::number(n) + " samples, expected "
                + QByteArray::number(qulonglong(expected.size()));
     for (unsigned j = 0; j < n; ++j) {
-        const bool same = tolerance == 0.0 ? std::bit_cast<quint64>(values[j]) == std::bit_cast<quint64>(expected[j])
+        const bool same = tolerance == 0.0 ? SameBits(values[j], expected[j])
                                            : std::abs(values[j] - expected[j]) <= tolerance;
         if (!same)
             return QByteArray(signal) + " sample " + QByteArray::number(j) + ": " + Show(values[j]) + ", expected "
                    + Show(expected[j]);
     }
     return {};
-}
-
-void Modulate(CQuendraDlg& window, ModScheme scheme)
-{
-    switch (FamilyOf(scheme)) {
-    case MOD_AMPLITUDE:
-        window.ModulateAmplitude();
-        break;
-    case MOD_FREQUENCY:
-        window.ModulateFrequency();
-        break;
-    case MOD_PHASE:
-        window.ModulatePhase();
-        break;
-    default:
-        window.ModulateQam();
-        break;
-    }
 }
 
 } // namespace
@@ -119,7 +96,7 @@ void TestEngineReference::mainWindowMatchesOracle()
     for (std::size_t r = 0; r < records.size(); ++r) {
         const ModParams& p = records[r];
         window.Params() = p;
-        Modulate(window, p.scheme);
+        RunEngineOf(window);
         const oracle::Run expected = oracle::Compute(p);
         const QByteArray where = Describe(int(r), p);
         const double tolerance = oracle::SampleTolerance(p);

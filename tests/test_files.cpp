@@ -3,6 +3,7 @@
 // questions at closing, and the signal file read back by two independent
 // readers (QJsonDocument and Python's json).
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
@@ -36,49 +37,10 @@
 
 namespace {
 
-QString Text(unsigned id)
-{
-    return Resources::LoadString(id);
-}
-
 bool Enabled(const CQuendraDlg& window, unsigned id)
 {
     QAction* action = ActionOf(window, id);
     return action && action->isEnabled();
-}
-
-std::unique_ptr<CQuendraDlg> OpenWindow()
-{
-    auto window = std::make_unique<CQuendraDlg>();
-    window->InitModal();
-    window->show();
-    return window;
-}
-
-QStringList MessageTexts(const ScriptedDialogHost& host)
-{
-    QStringList texts;
-    for (const ScriptedDialogHost::Message& m : host.messages)
-        texts << m.text;
-    return texts;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
 }
 
 // --- The write error, in a child process --------------------------------
@@ -121,12 +83,7 @@ int SaveUnderFileSizeLimit(const QString& path)
     window->ExecuteCommand(IDOK);
     const QJsonObject afterClosing = Snapshot(*window, host);
 
-    const QJsonObject report{{"afterSave", afterSave}, {"afterClosing", afterClosing}};
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly))
-        return 2;
-    out.write(QJsonDocument(report).toJson());
-    return 0;
+    return PrintReport({{"afterSave", afterSave}, {"afterClosing", afterClosing}});
 }
 
 // --- Reading a signal file back ------------------------------------------
@@ -600,7 +557,7 @@ void TestFiles::asksBeforeReplacingAnAppendedName()
 
     if (answer) {
         QCOMPARE(host.messages.size(), std::size_t(1));
-        QCOMPARE(host.messages[0].text, Text(IDS_OVERWRITE_APPENDED).arg(QDir::toNativeSeparators(target)));
+        QCOMPARE(host.messages[0].text, ResourceText(IDS_OVERWRITE_APPENDED).arg(QDir::toNativeSeparators(target)));
         QCOMPARE(host.messages[0].type, MB_YESNO | MB_ICONQUESTION);
     } else {
         QVERIFY(host.messages.empty());
@@ -643,7 +600,7 @@ void TestFiles::titleForms()
     QFETCH(QString, modulated);
     QFETCH(SavedSignal, saved);
     QFETCH(QString, title);
-    QCOMPARE(SavedSignalsTitle(modulating, modulated, saved, Text(IDS_APP_TITLE)), title);
+    QCOMPARE(SavedSignalsTitle(modulating, modulated, saved, ResourceText(IDS_APP_TITLE)), title);
 }
 
 void TestFiles::titleListsBothSavedNames()
@@ -676,7 +633,7 @@ void TestFiles::folderThatCannotBeWritten()
     host.fileAnswers = {path};
     window->ExecuteCommand(ID_SAVE_AS_MODULATING);
     QCOMPARE(host.messages.size(), std::size_t(1));
-    QCOMPARE(host.messages[0].text, Text(IDS_SAVE_FAILED));
+    QCOMPARE(host.messages[0].text, ResourceText(IDS_SAVE_FAILED));
     QCOMPARE(host.messages[0].type, MB_OK | MB_ICONSTOP);
     QCOMPARE(window->windowTitle(), QStringLiteral(" Quendra"));
     QVERIFY(window->IsModulatingDirty());
@@ -686,7 +643,7 @@ void TestFiles::folderThatCannotBeWritten()
     // The next Save tries the same name without asking: first still failing,
     // then, once the folder exists, writing it.
     window->ExecuteCommand(ID_SAVE_MODULATING);
-    QCOMPARE(host.MessagesWithText(Text(IDS_SAVE_FAILED)), 2);
+    QCOMPARE(host.MessagesWithText(ResourceText(IDS_SAVE_FAILED)), 2);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("mancante")));
     window->ExecuteCommand(ID_SAVE_MODULATING);
     QCOMPARE(host.fileInitialNames.size(), 1);
@@ -707,19 +664,13 @@ void TestFiles::writeErrorLeavesTheOldFile()
     const QByteArray old = "{\"il file\": \"di prima\"}\n";
     QVERIFY(WriteAll(path, old));
 
-    QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QString::fromLatin1(kChildOption), path});
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(environment);
-    child.setChildProcessModifier(FileSizeLimit(kChildFileSizeLimit));
-    child.start();
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    const QJsonObject report = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
-    QVERIFY2(!report.isEmpty(), child.readAllStandardError().constData());
+    auto child = StartSelf({QString::fromLatin1(kChildOption), path}, FileSizeLimit(kChildFileSizeLimit));
+    const ChildOutcome outcome = FinishChild(*child);
+    QVERIFY(outcome.finished);
+    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+    QCOMPARE(outcome.exitCode, 0);
+    const QJsonObject& report = outcome.report;
+    QVERIFY2(!report.isEmpty(), outcome.errors.constData());
 
     // The save: the platform's report of the write error, nothing else.
     const QJsonObject afterSave = report["afterSave"].toObject();
@@ -736,7 +687,7 @@ void TestFiles::writeErrorLeavesTheOldFile()
     // the window open without asking about the modulated signal.
     const QJsonObject afterClosing = report["afterClosing"].toObject();
     QCOMPARE(afterClosing["messages"].toArray(),
-             (QJsonArray{Text(IDS_QUERY_SAVE_MODULATING), writeError}));
+             (QJsonArray{ResourceText(IDS_QUERY_SAVE_MODULATING), writeError}));
     QCOMPARE(afterClosing["open"].toBool(), true);
     QCOMPARE(afterClosing["dirty"].toBool(), true);
     QCOMPARE(afterClosing["title"].toString(), QStringLiteral(" Quendra"));
@@ -767,7 +718,7 @@ void TestFiles::savedHarmonicsAreThoseOfTheSavedSamples()
         host.modalScripts.push_back([](CDialog& d) { d.ExecuteCommand(IDOK); });
         window->ExecuteCommand(ID_SPECTRUM_MODULATING);
     };
-    const auto savedFile = [&path] { return QJsonDocument::fromJson(ReadAll(path)).object(); };
+    const auto savedFile = [&path] { return ReadJsonObject(path); };
 
     modulateWith(QString());
     spectrumOfModulating();
@@ -880,7 +831,7 @@ void TestFiles::closingQuestions()
 
     QStringList expectedTexts;
     for (int id : asked)
-        expectedTexts << Text(unsigned(id));
+        expectedTexts << ResourceText(unsigned(id));
     QCOMPARE(MessageTexts(host), expectedTexts);
     for (const ScriptedDialogHost::Message& m : host.messages)
         QCOMPARE(m.type, MB_YESNOCANCEL | MB_ICONQUESTION);

@@ -54,25 +54,6 @@ struct ModulatedWindow {
     }
 };
 
-// Runs the engine entry of the family of `window`'s scheme.
-void RunEngineOf(CQuendraDlg& window)
-{
-    switch (FamilyOf(window.Params().scheme)) {
-    case MOD_AMPLITUDE:
-        window.ModulateAmplitude();
-        break;
-    case MOD_FREQUENCY:
-        window.ModulateFrequency();
-        break;
-    case MOD_PHASE:
-        window.ModulatePhase();
-        break;
-    default:
-        window.ModulateQam();
-        break;
-    }
-}
-
 // Runs `script` inside the spectrum window of the modulated signal, opened by
 // its command the way the user opens it.
 void InSpectrumWindow(ScriptedDialogHost& host, CQuendraDlg& window, const Script& script)

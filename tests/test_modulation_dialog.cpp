@@ -105,15 +105,6 @@ int RunDialog(ScriptedDialogHost& host, ModParams& record, const Script& script)
     return dialog.DoModal();
 }
 
-// The messages shown so far, by text.
-QStringList MessageTexts(const ScriptedDialogHost& host)
-{
-    QStringList texts;
-    for (const ScriptedDialogHost::Message& m : host.messages)
-        texts << m.text;
-    return texts;
-}
-
 void ClickToolbarButton(CQuendraDlg& window, unsigned id)
 {
     QWidget* button = window.Bars().ToolBar()->widgetForAction(ActionOf(window, id));

@@ -1,5 +1,6 @@
 // The framework layer: number texts, dialog units, command routing, data
 // exchange failures and the atomic file replacement.
+#include "FileContents.h"
 #include "ScriptedDialogHost.h"
 
 #include "platform/CArchive.h"
@@ -65,12 +66,6 @@ public:
     int handled = 0;
     bool updateEnables = false;
 };
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 }  // namespace
 
@@ -335,11 +330,7 @@ void TestPlatform::fileReplacedOnlyOnClose()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.sig"));
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old content");
-    }
+    QVERIFY(WriteAll(path, "old content"));
     {
         CFile file;
         QVERIFY(file.Open(path));

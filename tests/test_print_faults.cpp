@@ -6,6 +6,7 @@
 // is left that looks like a finished print; an earlier PDF of the same name
 // keeps every byte.
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
@@ -33,24 +34,6 @@ namespace {
 
 constexpr char kFileLimitOption[] = "--print-under-file-limit";
 const QByteArray kPrevious = "un PDF di prima\n";
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The spectrum window on the modulated signal of the default ASK run,
 // showing `harmonics` harmonics.
@@ -173,7 +156,7 @@ void TestPrintFaults::fileCannotGrow()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("spettro.pdf"));
-    QVERIFY(WriteFile(pdf, kPrevious));
+    QVERIFY(WriteAll(pdf, kPrevious));
     // 32 kB: far above the earlier file, a third of the new one.
     auto child = StartSelf({QString::fromLatin1(kFileLimitOption), pdf}, FileSizeLimit(32 * 1024));
     const ChildOutcome outcome = FinishChild(*child);
@@ -198,7 +181,7 @@ void TestPrintFaults::stoppedFromProgressDialog()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("spettro.pdf"));
-    QVERIFY(WriteFile(pdf, kPrevious));
+    QVERIFY(WriteAll(pdf, kPrevious));
     ScriptedDialogHost host;
     PrintableSpectrum spectrum(MAX_HARMONICS);
 

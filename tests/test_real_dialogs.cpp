@@ -2,6 +2,7 @@
 // message box, save-file dialog and print dialog under the offscreen
 // platform, answered with key events from a timer, as a user would answer
 // them. Every other test scripts the host and so never meets these adapters.
+#include "FileContents.h"
 #include "ModalAnswers.h"
 #include "TestSupport.h"
 
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -38,17 +38,6 @@
 #include <deque>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QJsonObject ReadSignal(const QString& path)
-{
-    return QJsonDocument::fromJson(ReadAll(path)).object();
-}
 
 QString PdfText(const QString& pdf)
 {
@@ -196,10 +185,7 @@ void TestRealDialogs::saveDialogAsksBeforeReplacing()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dati.sig"));
     const QByteArray previous = "un file di prima\n";
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(previous) == previous.size());
-    }
+    QVERIFY(WriteAll(path, previous));
     CQuendraDlg main;
     Modulate(main);
 
@@ -235,8 +221,8 @@ void TestRealDialogs::saveDialogAsksBeforeReplacing()
     QVERIFY2(question.contains(QStringLiteral("dati.sig")), qPrintable(question));
     if (replace) {
         QCOMPARE(main.ModulatedFile(), path);
-        QCOMPARE(ReadSignal(path).value(QStringLiteral("frequenza")).toDouble(), 1500.0);
-        QCOMPARE(ReadSignal(path).value(QStringLiteral("punti")).toInt(), 751);
+        QCOMPARE(ReadJsonObject(path).value(QStringLiteral("frequenza")).toDouble(), 1500.0);
+        QCOMPARE(ReadJsonObject(path).value(QStringLiteral("punti")).toInt(), 751);
     } else {
         QCOMPARE(ReadAll(path), previous);
         QVERIFY(main.ModulatedFile().isEmpty());
@@ -264,8 +250,8 @@ void TestRealDialogs::saveDialogNewName()
     QCOMPARE(filters, QStringList({"Signal files (*.sig)", "Tutti i file (*)"}));
     const QString path = dir.filePath(QStringLiteral("nuovo.sig"));
     QCOMPARE(main.ModulatingFile(), path);
-    QCOMPARE(ReadSignal(path).value(QStringLiteral("frequenza")).toDouble(), 400.0);
-    QCOMPARE(ReadSignal(path).value(QStringLiteral("punti")).toInt(), 751);
+    QCOMPARE(ReadJsonObject(path).value(QStringLiteral("frequenza")).toDouble(), 400.0);
+    QCOMPARE(ReadJsonObject(path).value(QStringLiteral("punti")).toInt(), 751);
 }
 
 void TestRealDialogs::printToPdf()

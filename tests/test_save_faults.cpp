@@ -11,6 +11,7 @@
 // dati/prova.sig (the previous file, and the title "[prova] - Quendra"),
 // then a modulation of 3000 samples that is not saved yet.
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
@@ -45,31 +46,6 @@ namespace {
 
 const QString kPreviousTitle = QStringLiteral("[prova] - Quendra");
 
-QString Text(unsigned id)
-{
-    return Resources::LoadString(id);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
-QStringList MessageTexts(const ScriptedDialogHost& host)
-{
-    QStringList texts;
-    for (const ScriptedDialogHost::Message& m : host.messages)
-        texts << m.text;
-    return texts;
-}
-
 // The report of a file whose new content could not be written or committed.
 QString WriteErrorReport(const QString& path, const QString& reason)
 {
@@ -101,14 +77,6 @@ QByteArray SaveThenModulateAgain(CQuendraDlg& window, ScriptedDialogHost& host, 
     host.messages.clear();
     return window.windowTitle() == kPreviousTitle ? ReadAll(QDir(folder).filePath(QStringLiteral("prova.sig")))
                                                   : QByteArray();
-}
-
-std::unique_ptr<CQuendraDlg> OpenWindow()
-{
-    auto window = std::make_unique<CQuendraDlg>();
-    window->InitModal();
-    window->show();
-    return window;
 }
 
 // --- A folder or a file that cannot be written -----------------------------
@@ -423,7 +391,7 @@ void TestSaveFaults::fileCannotBeCreated()
     host.fileAnswers = {QDir(folder).filePath(answer)};
     window->ExecuteCommand(ID_SAVE_AS_MODULATING);
 
-    QCOMPARE(MessageTexts(host), QStringList{Text(IDS_SAVE_FAILED)});
+    QCOMPARE(MessageTexts(host), QStringList{ResourceText(IDS_SAVE_FAILED)});
     QCOMPARE(host.messages[0].type, MB_OK | MB_ICONSTOP);
     QCOMPARE(window->windowTitle(), kPreviousTitle);
     QVERIFY(window->IsModulatingDirty());

@@ -1,6 +1,7 @@
 // The spectrum window: opening state, harmonic count with its spin and its
 // bound, the table's texts, printing, saving, and the main window's
 // spectrum commands.
+#include "FileContents.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
@@ -18,7 +19,6 @@
 #include "spectrum/SpectrumDlg.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
@@ -625,11 +625,7 @@ void TestSpectrum::saveAsksOncePerWindow()
         QCOMPARE(host.fileInitialNames, QStringList{"SenzaNome"});
         QCOMPARE(window.FileName(), path);
 
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
-        QCOMPARE(saved.value(QStringLiteral("armoniche")).toInt(), 7);
-        file.close();
+        QCOMPARE(ReadJsonObject(path).value(QStringLiteral("armoniche")).toInt(), 7);
 
         QVERIFY(QFile::remove(path));
         window.ExecuteCommand(ID_SPECTRUM_SAVE);

@@ -25,6 +25,7 @@
 // with the focus on their field when the numbers read (and the time they
 // propose in its field); an opening that ends without OK leaves the record's
 // values as they were.
+#include "DoubleBits.h"
 #include "FuzzCheck.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
@@ -39,7 +40,6 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -119,9 +119,8 @@ std::optional<TypedParams> TypedInFields(CDialog& dialog, ModScheme scheme)
 
 bool SameValues(const ModParams& a, const ModParams& b)
 {
-    const auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
-    return same(a.carrierAmplitude, b.carrierAmplitude) && same(a.carrierFrequency, b.carrierFrequency)
-        && same(a.simTime, b.simTime) && same(a.deviation, b.deviation) && same(a.phaseShift, b.phaseShift)
+    return SameBits(a.carrierAmplitude, b.carrierAmplitude) && SameBits(a.carrierFrequency, b.carrierFrequency)
+        && SameBits(a.simTime, b.simTime) && SameBits(a.deviation, b.deviation) && SameBits(a.phaseShift, b.phaseShift)
         && a.sequence == b.sequence;
 }
 

@@ -15,6 +15,7 @@
 // levels of 0 and 1 only, every time value, sample and harmonic finite, and
 // the same samples, bit for bit, whether it runs into fresh storage or into
 // the storage of a larger earlier run.
+#include "DoubleBits.h"
 #include "FuzzCheck.h"
 
 #include "brevant/CSignal.h"
@@ -102,7 +103,7 @@ std::optional<ModParams> AcceptedRecord(const TypedParams& typed)
 
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+    return a.size() == b.size() && SameBits(a.data(), b.data(), a.size());
 }
 
 bool SameBits(const KernelRun& a, const KernelRun& b)
@@ -113,7 +114,7 @@ bool SameBits(const KernelRun& a, const KernelRun& b)
         if (!SameBits(first[i]->x, second[i]->x) || !SameBits(first[i]->y, second[i]->y))
             return false;
     }
-    return std::memcmp(&a.modulatedYScale, &b.modulatedYScale, sizeof(double)) == 0;
+    return SameBits(a.modulatedYScale, b.modulatedYScale);
 }
 
 // Storage of a larger earlier run, with values no run writes.

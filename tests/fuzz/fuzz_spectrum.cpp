@@ -11,6 +11,7 @@
 // a signal of fewer than 2 samples has all n harmonics 0.0, no amplitude is
 // negative and no phase lies outside [-pi, pi], finite samples of moderate
 // size give finite harmonics, and a second analysis gives the same bits.
+#include "DoubleBits.h"
 #include "FuzzCheck.h"
 
 #include "brevant/CSignal.h"
@@ -48,11 +49,6 @@ private:
     const std::uint8_t* m_data;
     std::size_t m_size;
 };
-
-bool SameBits(const double* a, const double* b, unsigned count)
-{
-    return count == 0 || std::memcmp(a, b, count * sizeof(double)) == 0;
-}
 
 void CheckHarmonics(const CSignal& signal, unsigned asked, unsigned before, bool moderate)
 {

@@ -58,6 +58,16 @@ inline QAction* ActionOf(const CDialog& window, unsigned id)
     return nullptr;
 }
 
+// What an accepted parameter dialog leaves after the engine run: both
+// signals unsaved, and the commands enabled as the event loop does when it
+// goes idle.
+inline void MarkRunAccepted(CQuendraDlg& window)
+{
+    window.SetModulatingDirty(true);
+    window.SetModulatedDirty(true);
+    window.UpdateAllCommandUI();
+}
+
 // An ASK modulation as an accepted parameter dialog leaves it: the engine
 // run, then both flags set. 8 bits in 0.02 s give 751 samples.
 inline void Modulate(CQuendraDlg& window, const QString& sequence = QStringLiteral("10101010"),
@@ -70,9 +80,7 @@ inline void Modulate(CQuendraDlg& window, const QString& sequence = QStringLiter
     p.carrierAmplitude = 1.0;
     p.scheme = SCHEME_ASK;
     window.ModulateAmplitude();
-    window.SetModulatingDirty(true);
-    window.SetModulatedDirty(true);
-    window.UpdateAllCommandUI();
+    MarkRunAccepted(window);
 }
 
 // Runs the engine entry of the family of `window`'s scheme, as the command

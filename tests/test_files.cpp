@@ -297,9 +297,7 @@ void ModulatePsk(CQuendraDlg& window, const QString& sequence, double amplitude)
     window.Params().sequence = sequence;
     window.Params().carrierAmplitude = amplitude;
     window.ModulatePhase();
-    window.SetModulatingDirty(true);
-    window.SetModulatedDirty(true);
-    window.UpdateAllCommandUI();
+    MarkRunAccepted(window);
 }
 
 // The fields in which `a` and `b` differ, by their names in the file.

@@ -46,9 +46,7 @@ struct ModulatedWindow {
         window.InitModal();  // before the run: initialisation clears the flags
         SetDefaultRecord(window.Params());
         window.ModulateAmplitude();
-        window.SetModulatingDirty(true);
-        window.SetModulatedDirty(true);
-        window.UpdateAllCommandUI();  // as the event loop does when it goes idle
+        MarkRunAccepted(window);
         window.show();
         QApplication::setActiveWindow(&window);
     }

@@ -101,6 +101,8 @@ std::optional<ModParams> AcceptedRecord(const TypedParams& typed)
     return StoredRecord(typed);
 }
 
+using ::SameBits;  // the overloads for doubles, beside these for runs
+
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
     return a.size() == b.size() && SameBits(a.data(), b.data(), a.size());

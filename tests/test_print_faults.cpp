@@ -6,6 +6,7 @@
 // is left that looks like a finished print; an earlier PDF of the same name
 // keeps every byte.
 #include "ChildProcess.h"
+#include "DefaultRunSpectrum.h"
 #include "FileContents.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
@@ -37,19 +38,9 @@ const QByteArray kPrevious = "un PDF di prima\n";
 
 // The spectrum window on the modulated signal of the default ASK run,
 // showing `harmonics` harmonics.
-struct PrintableSpectrum {
-    std::unique_ptr<CQuendraDlg> main = std::make_unique<CQuendraDlg>();
-    CSignal signal;
-    ModParams params;
-    std::unique_ptr<CSpectrumDlg> window;
-
+struct PrintableSpectrum : SpectrumOfDefaultRun {
     explicit PrintableSpectrum(unsigned harmonics)
     {
-        Modulate(*main);
-        signal = main->Modulated();
-        params = main->Params();
-        window = std::make_unique<CSpectrumDlg>(QStringLiteral("Spettro"), &params, &signal, nullptr);
-        window->InitModal();
         window->show();
         window->GetDlgItemAs<QLineEdit>(IDC_HARMONICS_COUNT)->setText(QString::number(harmonics));
         window->ExecuteCommand(IDC_REFRESH);

@@ -2,6 +2,7 @@
 // message box, save-file dialog and print dialog under the offscreen
 // platform, answered with key events from a timer, as a user would answer
 // them. Every other test scripts the host and so never meets these adapters.
+#include "DefaultRunSpectrum.h"
 #include "FileContents.h"
 #include "ModalAnswers.h"
 #include "TestSupport.h"
@@ -260,12 +261,8 @@ void TestRealDialogs::printToPdf()
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("spettro.pdf"));
-    CQuendraDlg main;
-    Modulate(main);
-    CSignal signal = main.Modulated();
-    ModParams params = main.Params();
-    CSpectrumDlg window(QStringLiteral("Spettro"), &params, &signal, nullptr);
-    window.InitModal();
+    SpectrumOfDefaultRun spectrum;
+    CSpectrumDlg& window = *spectrum.window;
     window.show();
 
     PrintDialogSeen seen;
@@ -307,12 +304,8 @@ void TestRealDialogs::printSetupChoosesPdf()
     QVERIFY(!QFile::exists(pdf));
 
     // The print dialog opens on the choice: Enter alone prints into that file.
-    CQuendraDlg main;
-    Modulate(main);
-    CSignal signal = main.Modulated();
-    ModParams params = main.Params();
-    CSpectrumDlg window(QStringLiteral("Spettro"), &params, &signal, nullptr);
-    window.InitModal();
+    SpectrumOfDefaultRun spectrum;
+    CSpectrumDlg& window = *spectrum.window;
     ModalAnswers answers({[](QWidget* dialog) { Press(dialog, Qt::Key_Return); }});
     window.ExecuteCommand(ID_SPECTRUM_PRINT);
     QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(u'\n')));

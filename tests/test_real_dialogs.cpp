@@ -5,6 +5,7 @@
 #include "DefaultRunSpectrum.h"
 #include "FileContents.h"
 #include "ModalAnswers.h"
+#include "PdfTools.h"
 #include "TestSupport.h"
 
 #include "app/QuendraDlg.h"
@@ -29,7 +30,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,14 +39,6 @@
 #include <deque>
 
 namespace {
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // What the print dialog offered, noted before it is answered.
 struct PrintDialogSeen {

@@ -2,6 +2,7 @@
 // bound, the table's texts, printing, saving, and the main window's
 // spectrum commands.
 #include "FileContents.h"
+#include "PdfTools.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
 
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,17 +101,6 @@ QStringList Column(const CGridCtrl& grid, int col)
     for (long row = 0; row < grid.GetNumberRows(); ++row)
         texts << grid.QuickGetText(col, row);
     return texts;
-}
-
-// Standard output of a command-line tool; a null string when it is missing.
-QString RunTool(const QString& tool, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(tool).isEmpty())
-        return QString();
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // A print answer that sends the job into a PDF file.
@@ -552,8 +541,7 @@ void TestSpectrum::printRepeatsHeadingsOnEveryPage()
                                               QRegularExpression::MultilineOption)),
              qPrintable(info));
 
-    QStringList pages = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                            .split(u'\f');
+    QStringList pages = PdfText(pdf).split(u'\f');
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
         pages.removeLast();
     QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -35,70 +36,54 @@ void HarmonicFromTransform(const SpectrumPlan& plan, unsigned k, double& re, dou
 
 } // namespace
 
-CSignal::CSignal(const CSignal& other)
-    : m_nTipo(other.m_nTipo)
-    , m_dPasso(other.m_dPasso)
-    , m_dAmpiezza(other.m_dAmpiezza)
-    , m_dFrequenza(other.m_dFrequenza)
-    , m_dDurata(other.m_dDurata)
-    , m_dPicco(other.m_dPicco)
-    , m_x(other.m_x)
-    , m_y(other.m_y)
-    , m_amplitudes(other.m_amplitudes)
-    , m_phases(other.m_phases)
+// Copies or moves every field of `other`. A signal moved from is left
+// empty, its public pointers null, so a reader of them never sees freed data.
+template <class Source>
+void CSignal::Take(Source&& other)
 {
+    m_nTipo = other.m_nTipo;
+    m_dPasso = other.m_dPasso;
+    m_dAmpiezza = other.m_dAmpiezza;
+    m_dFrequenza = other.m_dFrequenza;
+    m_dDurata = other.m_dDurata;
+    m_dPicco = other.m_dPicco;
+    m_x = std::forward<Source>(other).m_x;
+    m_y = std::forward<Source>(other).m_y;
+    m_amplitudes = std::forward<Source>(other).m_amplitudes;
+    m_phases = std::forward<Source>(other).m_phases;
     SyncPointers();
-}
-
-CSignal& CSignal::operator=(const CSignal& other)
-{
-    if (this != &other) {
-        CSignal copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-CSignal::CSignal(CSignal&& other) noexcept
-    : m_nTipo(other.m_nTipo)
-    , m_dPasso(other.m_dPasso)
-    , m_dAmpiezza(other.m_dAmpiezza)
-    , m_dFrequenza(other.m_dFrequenza)
-    , m_dDurata(other.m_dDurata)
-    , m_dPicco(other.m_dPicco)
-    , m_x(std::move(other.m_x))
-    , m_y(std::move(other.m_y))
-    , m_amplitudes(std::move(other.m_amplitudes))
-    , m_phases(std::move(other.m_phases))
-{
-    SyncPointers();
-    other.m_x.clear();
-    other.m_y.clear();
-    other.m_amplitudes.clear();
-    other.m_phases.clear();
-    other.SyncPointers();
-}
-
-CSignal& CSignal::operator=(CSignal&& other) noexcept
-{
-    if (this != &other) {
-        m_nTipo = other.m_nTipo;
-        m_dPasso = other.m_dPasso;
-        m_dAmpiezza = other.m_dAmpiezza;
-        m_dFrequenza = other.m_dFrequenza;
-        m_dDurata = other.m_dDurata;
-        m_dPicco = other.m_dPicco;
-        m_x = std::move(other.m_x);
-        m_y = std::move(other.m_y);
-        m_amplitudes = std::move(other.m_amplitudes);
-        m_phases = std::move(other.m_phases);
-        SyncPointers();
+    if constexpr (!std::is_lvalue_reference_v<Source>) {
         other.m_x.clear();
         other.m_y.clear();
         other.m_amplitudes.clear();
         other.m_phases.clear();
         other.SyncPointers();
     }
+}
+
+CSignal::CSignal(const CSignal& other)
+{
+    Take(other);
+}
+
+CSignal& CSignal::operator=(const CSignal& other)
+{
+    if (this != &other) {
+        CSignal copy(other);  // a failed allocation leaves *this as it was
+        Take(std::move(copy));
+    }
+    return *this;
+}
+
+CSignal::CSignal(CSignal&& other) noexcept
+{
+    Take(std::move(other));
+}
+
+CSignal& CSignal::operator=(CSignal&& other) noexcept
+{
+    if (this != &other)
+        Take(std::move(other));
     return *this;
 }
 

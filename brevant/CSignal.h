@@ -86,6 +86,8 @@ public:
     void Serialize(CArchive& ar) const;
 
 private:
+    template <class Source>
+    void Take(Source&& other);
     void SyncPointers();
 
     std::vector<double> m_x, m_y, m_amplitudes, m_phases;

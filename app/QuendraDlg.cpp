@@ -31,6 +31,9 @@ CQuendraDlg::CQuendraDlg(QWidget* parent) : CTBDialog(IDD_QUENDRA_DIALOG, parent
     m_scopeModulating.setAccessibleName(QStringLiteral("Segnale Modulante Vm(t)"));
     m_scopeCarrier.setAccessibleName(QStringLiteral("Segnale Portante Vp(t)"));
     m_scopeModulated.setAccessibleName(QStringLiteral("Segnale Modulato Vmto(t)"));
+    // The three signals share one time axis: t = 0 and every bit edge on one
+    // pixel column in all three panes, whatever their labels.
+    CEditScope::ShareLeftEdge({&m_scopeModulating, &m_scopeCarrier, &m_scopeModulated});
 }
 
 void CQuendraDlg::DoDataExchange(CDataExchange* pDX)

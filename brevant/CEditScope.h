@@ -1,20 +1,34 @@
 #pragma once
 
-#include "brevant/ScopeBackdrop.h"
-#include "brevant/ScopeMapping.h"
-#include "brevant/ScopeSettings.h"
+#include "brevant/ScopeScale.h"
+#include "brevant/ScopeTrace.h"
 
 #include <QPointF>
+#include <QRgb>
 #include <QWidget>
 
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QPainter;
 
+// Colours of the dark scope look. The trace colour is kept clear of every
+// other colour, so a test image can tell trace pixels from the rest.
+namespace ScopePalette {
+inline constexpr QRgb Margin = 0xff121a16;
+inline constexpr QRgb Screen = 0xff08100c;
+inline constexpr QRgb Graticule = 0xff23382b;
+inline constexpr QRgb ZeroLine = 0xff5f8c70;
+inline constexpr QRgb Frame = 0xff4f6e5b;
+inline constexpr QRgb Label = 0xffa6c2b0;
+inline constexpr QRgb Trace = 0xffffd33c;
+} // namespace ScopePalette
+
 // A scope pane: a dark screen with a graticule, a zero line, axes with tick
-// labels and an antialiased trace of the points it was last given.
+// labels and the trace of the points it was last given.
 //
-// Codes (constants in ScopeSettings.h, ScopeCode):
+// Codes (constants in ScopeScale.h, ScopeCode):
 //
 // | call          | value | meaning                                                        |
 // |---------------|-------|----------------------------------------------------------------|
@@ -41,23 +55,25 @@ class QPainter;
 // Scales. The x full scale is the span shown from x = 0; the y full scale
 // is the height shown. SetXScaleTo(d, u) is SetXScaleTo(d * u). Whatever the
 // scale, every finite point and the zero line stay inside the pane: the
-// window is widened when points fall outside it (rules in ScopeRange.h).
-// Points with a non-finite coordinate are skipped.
+// window is widened when points fall outside it (rules in ScopeScale.h).
+// Points with a non-finite coordinate are skipped. Labels are compact (at
+// most about 7 characters); the y labels include the data's peak when it
+// lies on a tick.
 //
-// Points are drawn as min/max per pixel column when there are more of them
-// than the pane has columns, so 3000 samples cost about one vertex pair per
-// column and a one-sample spike keeps its height.
+// Where a trace has at least one sample per pixel column it is drawn as one
+// min-to-max span per column, elsewhere as an antialiased line (ScopeTrace.h
+// has the rules); on screen the trace is built once per change of data,
+// settings or size and kept between repaints.
 //
 // Setters store the value and schedule a repaint; callers may invalidate
-// again (update()) as the program does after PlaySignal. On screen the
-// backdrop (all but the trace) is kept between repaints (ScopeBackdrop.h
-// has the rule); Render() always draws everything afresh, for printers and
-// images.
+// again (update()) as the program does after PlaySignal. Render() draws
+// with the same code and mapping as the screen, for printers and images.
 class CEditScope : public QWidget {
     Q_OBJECT
 
 public:
     explicit CEditScope(QWidget* parent = nullptr);
+    ~CEditScope() override;
 
     void SetXScaleTo(int divisions, double unitsPerDivision);
     void SetYScaleTo(int divisions, double unitsPerDivision);
@@ -75,15 +91,25 @@ public:
     // empty, showing only its graticule.
     void PlaySignal(const double* x, const double* y, int n);
 
+    // Panes stacked on one time axis: from now on their plot areas share one
+    // left edge, as far in as the y labels of any of them need, so that equal
+    // x fall on one pixel column in all of them. A pane belongs to at most
+    // one such group (a later call moves it) and leaves it when destroyed.
+    static void ShareLeftEdge(std::initializer_list<CEditScope*> panes);
+
     const ScopeSettings& Settings() const { return m_settings; }
     const std::vector<QPointF>& Points() const { return m_points; }
     double XFullScale() const { return m_settings.xFullScale; }
     double YFullScale() const { return m_settings.yFullScale; }
+    // The windows fitted to the settings and points.
+    ScopeScale Scale() const { return ScopeScale(m_settings, m_extent); }
+    QFont LabelFont() const;
 
     // Paints the pane into `target` of any device (screen, printer, image)
     // with the same code and mapping as the screen.
     void Render(QPainter& painter, const QRectF& target) const;
-    // The value/pixel mapping Render() uses for `target` on `device`.
+    // The layout and value/pixel mapping Render() uses for `target` on `device`.
+    ScopeLayout LayoutFor(const QRectF& target, const QPaintDevice* device) const;
     ScopeMapping MappingFor(const QRectF& target, const QPaintDevice* device) const;
 
     QSize sizeHint() const override;
@@ -93,9 +119,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont ScopeFont() const;
+    using EdgeGroup = std::vector<CEditScope*>;
+
+    // Schedules a repaint of this pane and of the panes sharing its edge,
+    // whose margin may follow this pane's labels.
+    void Changed();
+    void LeaveEdgeGroup();
+    double SharedLeftMargin(const QRectF& target, const QPaintDevice* device) const;
+
+    void Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace) const;
+    void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double penScale) const;
+    static void PaintTrace(QPainter& painter, const TraceShape& trace, double penScale);
+    void PaintYLabels(QPainter& painter, const ScopeLayout& layout, double penScale) const;
+    void PaintXLabels(QPainter& painter, const ScopeLayout& layout, double penScale) const;
 
     ScopeSettings m_settings;
     std::vector<QPointF> m_points;
-    ScopeBackdrop m_backdrop;
+    DataExtent m_extent;
+    unsigned m_generation = 0; // counts PlaySignal, for the trace cache
+    TraceCache m_trace;
+    std::shared_ptr<EdgeGroup> m_edgeGroup;
 };

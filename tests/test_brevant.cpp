@@ -1,10 +1,8 @@
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
-#include "brevant/ScopePainter.h"
-#include "brevant/ScopeRange.h"
-#include "brevant/ScopeTicks.h"
+#include "brevant/ScopeScale.h"
 #include "brevant/ScopeTrace.h"
-#include "brevant/SpectrumPlans.h"
+#include "brevant/SpectrumPlan.h"
 
 #include <QImage>
 #include <QPainter>
@@ -198,7 +196,7 @@ private slots:
     void sineGivesOneLine();
     void spectrumArraysContract();
     void spectrumOfNonFiniteSamples();
-    void planCacheAcrossSizes();
+    void spectrumAcrossSizes();
 
     void niceSteps_data();
     void niceSteps();
@@ -472,9 +470,9 @@ void TestBrevant::spectrumOfNonFiniteSamples()
     }
 }
 
-// Sizes alternate and exceed the cache's capacity: every call must use the
-// plan of its own length, including lengths evicted and planned again.
-void TestBrevant::planCacheAcrossSizes()
+// Sizes alternate and come back: every call must use the plan of its own
+// length, including lengths replanned after another.
+void TestBrevant::spectrumAcrossSizes()
 {
     const std::vector<unsigned> sizes { 751, 51, 3000, 26, 101, 751, 2, 3000, 13, 51 };
     std::map<unsigned, std::vector<double>> first;
@@ -482,7 +480,6 @@ void TestBrevant::planCacheAcrossSizes()
         CSignal s = SignalOf(points, [&](unsigned j) { return std::cos(j * 0.7 + points) + 0.25 * j / points; });
         s.RedimArmoniche(12);
         s.DoSpettro(12);
-        QVERIFY(SpectrumPlanCache::Instance().Count() <= SpectrumPlanCache::Capacity);
         for (unsigned k = 0; k < 12; ++k)
             QVERIFY(std::abs(Harmonic(s, k) - DirectHarmonic(s.m_pY, points - 1, k)) < 1e-11);
         const std::vector<double> amplitudes(s.m_pArmAmpiezze, s.m_pArmAmpiezze + 12);
@@ -717,27 +714,33 @@ void TestBrevant::stemsRiseFromZeroLine()
 
 void TestBrevant::decimationKeepsSpikes()
 {
-    // In pixel space: 3000 vertices over 300 columns with one spike up and
-    // one down; the collapsed run keeps both and at most two per column.
-    QPolygonF run;
+    // 3000 samples over about 300 columns with one spike up and one down:
+    // one span per column, and the spikes' columns reach their heights.
+    std::vector<QPointF> points;
     for (int i = 0; i < 3000; ++i)
-        run << QPointF(10.0 + i * 0.1, i == 1234 ? 5.0 : (i == 2345 ? 195.0 : 100.0));
-    const QPolygonF collapsed = DecimateByColumn(run);
-    QVERIFY(collapsed.size() <= 2 * 300 + 2);
-    const auto hasY = [&](double y) {
-        return std::any_of(collapsed.begin(), collapsed.end(), [y](const QPointF& p) { return p.y() == y; });
+        points.emplace_back(i, i == 1234 ? 1.0 : (i == 2345 ? -1.0 : 0.0));
+    const ScopeMapping map(QRectF(10.0, 10.0, 300.0, 180.0), ValueRange { 0.0, 2999.0 }, ValueRange { -1.0, 1.0 });
+    const TraceShape shape = BuildTrace(points, ScopeCode::PlayLine, map, 1.0);
+    QVERIFY(shape.lines.empty());
+    QVERIFY(shape.spans.size() <= 301);
+    const auto reaches = [&](double value) {
+        const double py = map.YToPixel(value);
+        const double px = map.XToPixel(value > 0 ? 1234 : 2345);
+        return std::any_of(shape.spans.begin(), shape.spans.end(), [&](const QRectF& span) {
+            return span.left() <= px && px < span.right() && span.top() <= py + 1.0 && py - 1.0 <= span.bottom();
+        });
     };
-    QVERIFY(hasY(5.0));
-    QVERIFY(hasY(195.0));
+    QVERIFY(reaches(1.0));
+    QVERIFY(reaches(-1.0));
 
     // On a pane: a one-sample spike among 3000 still reaches its height.
     Pane pane = MainPane(3000, 2.2, [](unsigned j) { return j == 1501 ? 1.0 : 0.0; });
     CEditScope scope;
     Feed(scope, pane);
     const QImage image = RenderPane(scope, QSize(400, 150));
-    const ScopeMapping map = MappingOf(scope, image);
-    QVERIFY(TraceNear(image, map.ToPixel(QPointF(pane.x[1501], 1.0))));
-    QVERIFY(TraceNear(image, map.ToPixel(QPointF(pane.x[1501], 0.5))));
+    const ScopeMapping paneMap = MappingOf(scope, image);
+    QVERIFY(TraceNear(image, paneMap.ToPixel(QPointF(pane.x[1501], 1.0))));
+    QVERIFY(TraceNear(image, paneMap.ToPixel(QPointF(pane.x[1501], 0.5))));
 }
 
 // The screen keeps its backdrop between repaints; whatever changes, a

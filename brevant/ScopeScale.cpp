@@ -1,0 +1,339 @@
+#include "brevant/ScopeScale.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr double kEdgeGap = 0.02;   // least gap between data and the far edge
+constexpr double kAnchorGap = 0.05; // gap between zero and the near edge, per span
+constexpr double kFallbackPad = 1.1;
+constexpr double kMaxTicks = 2000.0;
+constexpr double kFinestPixelsPerStep = 4.0;
+constexpr double kPeakTolerance = 0.01; // a sampled sine's peak is within 0.2 % of A
+constexpr long long kMaxAnchor = 1000;
+constexpr qsizetype kMaxFixedChars = 6; // digits and point of the largest label
+constexpr int kMaxMantissaDigits = 3;
+constexpr double kXPixelsPerLabel = 80.0; // tick spacing when the grid is off
+constexpr double kYPixelsPerLabel = 40.0;
+constexpr double kMinLabelledWidth = 120.0; // smaller panes show no labels
+constexpr double kMinLabelledHeight = 50.0;
+constexpr double kBorder = 2.0;
+
+bool IsUsableScale(double scale)
+{
+    return std::isfinite(scale) && scale > 0.0;
+}
+
+// A range must be finite and non-empty before it reaches the mapping.
+ValueRange Sanitised(ValueRange range)
+{
+    if (!std::isfinite(range.lo) || !std::isfinite(range.hi) || !std::isfinite(range.Span())
+        || range.Span() <= 0.0)
+        return ValueRange { -1.0, 1.0 };
+    return range;
+}
+
+QString Chars(double value, std::chars_format format, int precision)
+{
+    // Sign, 309 integer digits of the largest double, point, decimals.
+    std::array<char, 416> buffer {};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
+        text.remove_prefix(1);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool OnStride(double value, double step, int stride)
+{
+    const double index = std::round(value / step);
+    return std::fmod(std::fabs(index), static_cast<double>(stride)) == 0.0;
+}
+
+} // namespace
+
+DataExtent DataExtent::Of(const std::vector<QPointF>& points)
+{
+    DataExtent extent;
+    for (const QPointF& p : points) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            continue;
+        if (extent.finiteCount == 0) {
+            extent.minX = extent.maxX = p.x();
+            extent.minY = extent.maxY = p.y();
+        } else {
+            extent.minX = std::min(extent.minX, p.x());
+            extent.maxX = std::max(extent.maxX, p.x());
+            extent.minY = std::min(extent.minY, p.y());
+            extent.maxY = std::max(extent.maxY, p.y());
+        }
+        ++extent.finiteCount;
+    }
+    return extent;
+}
+
+ValueRange FitXRange(const ScopeSettings& settings, const DataExtent& data)
+{
+    const bool hasData = data.finiteCount > 0;
+    double scale = settings.xFullScale;
+    if (!IsUsableScale(scale))
+        scale = hasData && data.maxX > 0.0 ? data.maxX * kFallbackPad : 1.0;
+
+    ValueRange range { 0.0, scale };
+    if (!hasData)
+        return Sanitised(range);
+    range.lo = std::min(range.lo, data.minX);
+    range.hi = std::max(range.hi, data.maxX);
+
+    if (settings.playMode == ScopeCode::PlayStems) {
+        double room = data.finiteCount > 1 ? (data.maxX - data.minX) / (data.finiteCount - 1) / 2.0 : 0.0;
+        if (!(room > 0.0))
+            room = range.Span() * 0.05;
+        range.lo = std::min(range.lo, data.minX - room);
+        range.hi = std::max(range.hi, data.maxX + room);
+    }
+    return Sanitised(range);
+}
+
+ValueRange FitYRange(const ScopeSettings& settings, const DataExtent& data)
+{
+    const double lo = data.finiteCount > 0 ? std::min(0.0, data.minY) : 0.0;
+    const double hi = data.finiteCount > 0 ? std::max(0.0, data.maxY) : 0.0;
+    const double extent = hi - lo;
+
+    double scale = settings.yFullScale;
+    if (!IsUsableScale(scale))
+        scale = extent > 0.0 ? extent * kFallbackPad : 2.0;
+    if (!(extent > 0.0))
+        return Sanitised(ValueRange { -scale / 2.0, scale / 2.0 });
+
+    const bool twoSigned = lo < 0.0 && hi > 0.0;
+    if (settings.yType != ScopeCode::YFromZero && twoSigned) {
+        const double reach = std::max(-lo, hi);
+        const double half = std::max(scale / 2.0, reach + extent * kEdgeGap);
+        return Sanitised(ValueRange { -half, half });
+    }
+    // Anchored: a small gap below the lowest of data and zero, the rest of
+    // the span above; negative-only data hangs from the top the same way.
+    const double span = std::max(scale, extent / (1.0 - kAnchorGap - kEdgeGap));
+    const double gap = span * kAnchorGap;
+    if (hi == 0.0 && settings.yType != ScopeCode::YFromZero)
+        return Sanitised(ValueRange { hi + gap - span, hi + gap });
+    return Sanitised(ValueRange { lo - gap, lo - gap + span });
+}
+
+double NiceStepAtMost(double span, double divisions)
+{
+    if (!std::isfinite(span) || !std::isfinite(divisions) || span <= 0.0 || divisions <= 0.0)
+        return 0.0;
+    const double raw = span / divisions;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double mantissa : { 5.0, 2.0, 1.0 }) {
+        if (mantissa * decade <= raw)
+            return mantissa * decade;
+    }
+    return decade / 2.0; // log10 rounding put raw just under the decade
+}
+
+double ChooseStep(const ValueRange& range, double divisions, double pixels, double pixelsPerStep)
+{
+    const double span = range.Span();
+    if (!(pixels > 0.0))
+        return NiceStepAtMost(span, divisions > 0.0 ? divisions : 1.0);
+    const double wanted = divisions > 0.0 ? divisions : pixels / pixelsPerStep;
+    const double finest = std::max(1.0, pixels / kFinestPixelsPerStep);
+    return NiceStepAtMost(span, std::clamp(wanted, 1.0, finest));
+}
+
+std::vector<double> TickValues(const ValueRange& range, double step)
+{
+    std::vector<double> ticks;
+    if (!(step > 0.0) || !std::isfinite(step))
+        return ticks;
+    const double first = std::ceil(range.lo / step);
+    const double last = std::floor(range.hi / step);
+    if (!std::isfinite(first) || !std::isfinite(last) || last - first + 1.0 > kMaxTicks)
+        return ticks;
+    for (double k = first; k <= last; k += 1.0)
+        ticks.push_back(k * step);
+    return ticks;
+}
+
+int LabelStride(double pixelsPerTick, double needed, long long anchor)
+{
+    if (!(pixelsPerTick > 0.0) || pixelsPerTick >= needed)
+        return 1;
+    for (long long stride = 2; stride <= std::min(anchor, kMaxAnchor); ++stride) {
+        if (anchor % stride == 0 && static_cast<double>(stride) * pixelsPerTick >= needed)
+            return static_cast<int>(stride);
+    }
+    const double wanted = std::min(needed / pixelsPerTick, 1e9);
+    double decade = 1.0;
+    while (true) {
+        for (const double mantissa : { 1.0, 2.0, 5.0 }) {
+            if (mantissa * decade >= wanted)
+                return static_cast<int>(mantissa * decade);
+        }
+        decade *= 10.0;
+    }
+}
+
+long long PeakTick(double peak, double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(peak))
+        return 0;
+    const double index = std::round(std::fabs(peak) / step);
+    if (index < 1.0 || index > static_cast<double>(kMaxAnchor))
+        return 0;
+    const double tick = index * step;
+    return std::fabs(std::fabs(peak) - tick) <= kPeakTolerance * tick ? static_cast<long long>(index) : 0;
+}
+
+TickFormat::TickFormat(const ValueRange& range, double step)
+    : m_step(step)
+{
+    if (step > 0.0 && std::isfinite(step) && step < 1.0)
+        m_decimals = std::min(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 20);
+    const double reach = std::max(std::fabs(range.lo), std::fabs(range.hi));
+    const double largest = step > 0.0 ? std::floor(reach / step) * step : reach;
+    m_scientific = !(largest < 1e15) || Chars(largest, std::chars_format::fixed, m_decimals).size() > kMaxFixedChars;
+}
+
+QString TickFormat::Label(double value) const
+{
+    // Sums of steps leave rounding noise where the tick is zero.
+    if (std::fabs(value) < m_step * 1e-9)
+        value = 0.0;
+    if (!m_scientific)
+        return Chars(value, std::chars_format::fixed, m_decimals);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QString text;
+    for (int digits = 0; digits <= kMaxMantissaDigits; ++digits) {
+        text = Chars(value, std::chars_format::scientific, digits);
+        const QByteArray latin = text.toLatin1();
+        double back = 0.0;
+        std::from_chars(latin.data(), latin.data() + latin.size(), back);
+        if (std::fabs(back - value) <= m_step * 1e-6)
+            break;
+    }
+    return text;
+}
+
+ScopeMapping::ScopeMapping(const QRectF& plot, const ValueRange& x, const ValueRange& y)
+    : m_plot(plot)
+    , m_x(x)
+    , m_y(y)
+{
+}
+
+double ScopeMapping::XToPixel(double x) const
+{
+    return m_plot.left() + (x - m_x.lo) / m_x.Span() * m_plot.width();
+}
+
+double ScopeMapping::YToPixel(double y) const
+{
+    return m_plot.bottom() - (y - m_y.lo) / m_y.Span() * m_plot.height();
+}
+
+double ScopeMapping::PixelToX(double px) const
+{
+    return m_x.lo + (px - m_plot.left()) / m_plot.width() * m_x.Span();
+}
+
+double ScopeMapping::PixelToY(double py) const
+{
+    return m_y.lo + (m_plot.bottom() - py) / m_plot.height() * m_y.Span();
+}
+
+bool ScopeMapping::operator==(const ScopeMapping& other) const
+{
+    const auto same = [](const ValueRange& a, const ValueRange& b) { return a.lo == b.lo && a.hi == b.hi; };
+    return m_plot.x() == other.m_plot.x() && m_plot.y() == other.m_plot.y()
+        && m_plot.width() == other.m_plot.width() && m_plot.height() == other.m_plot.height()
+        && same(m_x, other.m_x) && same(m_y, other.m_y);
+}
+
+ScopeScale::ScopeScale(const ScopeSettings& settings, const DataExtent& data)
+    : m_settings(settings)
+    , m_peak(data.Peak())
+    , m_x(FitXRange(settings, data))
+    , m_y(FitYRange(settings, data))
+{
+}
+
+bool ScopeScale::ShowsLabels(const QRectF& target) const
+{
+    return m_settings.axisMode != ScopeCode::AxisHidden && target.width() >= kMinLabelledWidth
+        && target.height() >= kMinLabelledHeight;
+}
+
+QRectF ScopeScale::PlotBox(const QRectF& target, const QFontMetricsF& metrics, double left) const
+{
+    double top = kBorder, right = kBorder, bottom = kBorder;
+    if (ShowsLabels(target)) {
+        top = metrics.height() / 2.0 + kBorder;
+        right = metrics.horizontalAdvance(QStringLiteral("0000")) / 2.0 + kBorder;
+        bottom = metrics.height() + kTickLength + kBorder;
+    }
+    QRectF plot = target.adjusted(std::max(left, kBorder), top, -right, -bottom);
+    plot.setWidth(std::max(plot.width(), 1.0));
+    plot.setHeight(std::max(plot.height(), 1.0));
+    return plot;
+}
+
+ScopeScale::YTicks ScopeScale::YTicksFor(double plotHeight, const QFontMetricsF& metrics) const
+{
+    YTicks ticks;
+    ticks.step = ChooseStep(m_y, m_settings.yGrid, plotHeight, kYPixelsPerLabel);
+    long long anchor = PeakTick(m_peak, ticks.step);
+    if (!m_y.Contains(std::copysign(static_cast<double>(anchor) * ticks.step, m_peak)))
+        anchor = 0;
+    ticks.stride = LabelStride(ticks.step * plotHeight / m_y.Span(), metrics.height() + 2.0, anchor);
+    return ticks;
+}
+
+double ScopeScale::LeftMargin(const QRectF& target, const QFontMetricsF& metrics) const
+{
+    if (!ShowsLabels(target))
+        return kBorder;
+    const YTicks ticks = YTicksFor(PlotBox(target, metrics, 0.0).height(), metrics);
+    ScopeLayout probe { ScopeMapping(target, m_x, m_y) };
+    probe.yStep = ticks.step;
+    probe.yStride = ticks.stride;
+    // A least width keeps small changes of the labels from moving the plot.
+    double widest = metrics.horizontalAdvance(QStringLiteral("-00.0"));
+    for (const auto& [value, text] : YLabels(probe))
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest + kTickLength + kBorder * 2.0;
+}
+
+ScopeLayout ScopeScale::LayOut(const QRectF& target, const QFontMetricsF& metrics, double leftMargin) const
+{
+    const double left = std::max(LeftMargin(target, metrics), leftMargin);
+    const QRectF plot = PlotBox(target, metrics, left);
+    const YTicks ticks = YTicksFor(plot.height(), metrics);
+    ScopeLayout layout { ScopeMapping(plot, m_x, m_y) };
+    layout.labels = ShowsLabels(target);
+    layout.yStep = ticks.step;
+    layout.yStride = ticks.stride;
+    layout.xStep = ChooseStep(m_x, m_settings.xGrid, plot.width(), kXPixelsPerLabel);
+    layout.labelRoom = plot.left() - target.left() - kTickLength - kBorder;
+    return layout;
+}
+
+std::vector<std::pair<double, QString>> ScopeScale::YLabels(const ScopeLayout& layout) const
+{
+    std::vector<std::pair<double, QString>> labels;
+    const TickFormat format(m_y, layout.yStep);
+    for (const double y : TickValues(m_y, layout.yStep)) {
+        if (OnStride(y, layout.yStep, layout.yStride))
+            labels.emplace_back(y, format.Label(y));
+    }
+    return labels;
+}

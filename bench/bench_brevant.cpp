@@ -287,7 +287,7 @@ void BM_ModulateToPainted(benchmark::State& state)
     CEditScope* panes[] = { Painted(window, window.ModulatingPane()), Painted(window, window.CarrierPane()),
                             Painted(window, window.ModulatedPane()) };
     QImage images[3], floorImages[3];
-    std::vector<QRectF> spans[3];
+    std::vector<QRect> spans[3];
     for (int i = 0; i < 3; ++i) {
         if (!panes[i]) {
             state.SkipWithError("pane not found among the window's children");

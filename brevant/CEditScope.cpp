@@ -87,7 +87,6 @@ void CEditScope::PlaySignal(const double* x, const double* y, int n)
             m_points.emplace_back(x[i], y[i]);
     }
     m_extent = DataExtent::Of(m_points);
-    ++m_generation;
     Changed();
 }
 
@@ -115,6 +114,7 @@ void CEditScope::LeaveEdgeGroup()
 
 void CEditScope::Changed()
 {
+    ++m_version;
     if (!m_edgeGroup) {
         update();
         return;
@@ -123,16 +123,22 @@ void CEditScope::Changed()
         pane->update();
 }
 
+double CEditScope::OwnLeftMargin(const QRectF& target, const QPaintDevice* device) const
+{
+    MarginMemo key { m_version, target.size(), device->logicalDpiX(), device->logicalDpiY(), LabelFont() };
+    if (!m_margin || m_margin->version != key.version || m_margin->size != key.size || m_margin->dpiX != key.dpiX
+        || m_margin->dpiY != key.dpiY || m_margin->font != key.font) {
+        key.margin = Scale().LeftMargin(target, QFontMetricsF(key.font, device));
+        m_margin = std::move(key);
+    }
+    return m_margin->margin;
+}
+
 double CEditScope::SharedLeftMargin(const QRectF& target, const QPaintDevice* device) const
 {
-    if (!m_edgeGroup)
-        return 0.0;
     double margin = 0.0;
-    for (const CEditScope* pane : *m_edgeGroup) {
-        const QRectF paneTarget = pane == this ? target : QRectF(pane->rect());
-        const QFontMetricsF metrics(pane->LabelFont(), device);
-        margin = std::max(margin, pane->Scale().LeftMargin(paneTarget, metrics));
-    }
+    for (const CEditScope* pane : *m_edgeGroup)
+        margin = std::max(margin, pane->OwnLeftMargin(pane == this ? target : QRectF(pane->rect()), device));
     return margin;
 }
 
@@ -145,8 +151,8 @@ QFont CEditScope::LabelFont() const
 
 ScopeLayout CEditScope::LayoutFor(const QRectF& target, const QPaintDevice* device) const
 {
-    const QFontMetricsF metrics(LabelFont(), device);
-    return Scale().LayOut(target, metrics, SharedLeftMargin(target, device));
+    const double margin = m_edgeGroup ? SharedLeftMargin(target, device) : OwnLeftMargin(target, device);
+    return Scale().LayOut(target, QFontMetricsF(LabelFont(), device), margin);
 }
 
 ScopeMapping CEditScope::MappingFor(const QRectF& target, const QPaintDevice* device) const

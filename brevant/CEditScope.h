@@ -3,12 +3,17 @@
 #include "brevant/ScopeScale.h"
 #include "brevant/ScopeTrace.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPointF>
 #include <QRgb>
+#include <QStaticText>
+#include <QTransform>
 #include <QWidget>
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -18,7 +23,7 @@ class QPainter;
 namespace ScopePalette {
 inline constexpr QRgb Margin = 0xff121a16;
 inline constexpr QRgb Screen = 0xff08100c;
-inline constexpr QRgb Graticule = 0xff23382b;
+inline constexpr QRgb Graticule = 0xff1a2b21;
 inline constexpr QRgb ZeroLine = 0xff5f8c70;
 inline constexpr QRgb Frame = 0xff4f6e5b;
 inline constexpr QRgb Label = 0xffa6c2b0;
@@ -121,22 +126,57 @@ protected:
 private:
     using EdgeGroup = std::vector<CEditScope*>;
 
-    // Schedules a repaint of this pane and of the panes sharing its edge,
-    // whose margin may follow this pane's labels.
+    // Counts the change and schedules a repaint of this pane and of the
+    // panes sharing its edge, whose margin may follow this pane's labels.
     void Changed();
     void LeaveEdgeGroup();
+    // The left margin this pane's own labels need, and the one it shares.
+    double OwnLeftMargin(const QRectF& target, const QPaintDevice* device) const;
     double SharedLeftMargin(const QRectF& target, const QPaintDevice* device) const;
 
-    void Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace) const;
-    void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double penScale) const;
+    // Label texts laid out once and kept between paints: a label that comes
+    // back (the same tick after a new run) is drawn without shaping it again.
+    // Rule: the texts are valid for the font and painter transform they were
+    // laid out for; Text() drops them all when either differs, or when it
+    // holds kMaxTexts, which is its one invalidation path.
+    class LabelTexts {
+    public:
+        // `text` laid out for the painter's font and transform.
+        const QStaticText& Text(const QPainter& painter, const QString& text);
+
+    private:
+        static constexpr qsizetype kMaxTexts = 64;
+        QFont m_font;
+        QTransform m_transform;
+        QHash<QString, QStaticText> m_texts;
+    };
+
+    void Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
+               LabelTexts& labels) const;
+    // `unit` is painter units per screen pixel, `penScale` device pixels per
+    // screen pixel (the width of a cosmetic pen).
+    void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double unit) const;
     static void PaintTrace(QPainter& painter, const TraceShape& trace, double penScale);
-    void PaintYLabels(QPainter& painter, const ScopeLayout& layout, double penScale) const;
-    void PaintXLabels(QPainter& painter, const ScopeLayout& layout, double penScale) const;
+    void PaintYLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
+    void PaintXLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
+
+    // OwnLeftMargin() of the last target and device. Rule: valid while the
+    // version, the target's size, the device's dots per inch and the font
+    // are those it was worked out for; OwnLeftMargin() compares them.
+    struct MarginMemo {
+        unsigned version = 0;
+        QSizeF size;
+        int dpiX = 0, dpiY = 0;
+        QFont font;
+        double margin = 0.0;
+    };
 
     ScopeSettings m_settings;
     std::vector<QPointF> m_points;
     DataExtent m_extent;
-    unsigned m_generation = 0; // counts PlaySignal, for the trace cache
+    unsigned m_version = 0; // counts every setter and PlaySignal, for the caches
     TraceCache m_trace;
+    LabelTexts m_labels;
+    mutable std::optional<MarginMemo> m_margin;
     std::shared_ptr<EdgeGroup> m_edgeGroup;
 };

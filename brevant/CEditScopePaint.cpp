@@ -5,6 +5,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QImage>
 #include <QPen>
 
 #include <algorithm>
@@ -30,26 +31,50 @@ double PenScale(const QPaintDevice* device)
     return device ? Unit(device) * std::max(1.0, device->devicePixelRatioF()) : 1.0;
 }
 
-// Centre of the device pixel row or column holding p, so that aliased
-// one-pixel lines land on exactly one row or column.
-double Snapped(double p)
+QPen CosmeticPen(QRgb colour, double width)
 {
-    return std::floor(p) + 0.5;
-}
-
-QPen CosmeticPen(QRgb colour, double width, Qt::PenStyle style = Qt::SolidLine)
-{
-    QPen pen(QColor::fromRgba(colour), width, style);
+    QPen pen(QColor::fromRgba(colour), width);
     pen.setCosmetic(true);
     return pen;
 }
 
+// Lines along the axes, one unit thick on whole units, are filled as
+// rectangles: the rasteriser fills a rectangle far faster than it strokes
+// a line, and the result is the same pixels.
+QRectF HorizontalLine(double left, double right, double y, double unit)
+{
+    return { left, std::floor(y / unit) * unit, right - left, unit };
+}
+
+QRectF VerticalLine(double x, double top, double bottom, double unit)
+{
+    return { std::floor(x / unit) * unit, top, unit, bottom - top };
+}
+
 } // namespace
+
+const QStaticText& CEditScope::LabelTexts::Text(const QPainter& painter, const QString& text)
+{
+    if (painter.font() != m_font || painter.transform() != m_transform || m_texts.size() >= kMaxTexts) {
+        m_texts.clear();
+        m_font = painter.font();
+        m_transform = painter.transform();
+    }
+    auto found = m_texts.find(text);
+    if (found == m_texts.end()) {
+        found = m_texts.insert(text, QStaticText(text));
+        found->setTextFormat(Qt::PlainText);
+        found->prepare(m_transform, m_font);
+    }
+    return *found;
+}
 
 void CEditScope::Render(QPainter& painter, const QRectF& target) const
 {
     const ScopeLayout layout = LayoutFor(target, painter.device());
-    Paint(painter, target, layout, BuildTrace(m_points, m_settings.playMode, layout.mapping, Unit(painter.device())));
+    LabelTexts labels;
+    Paint(painter, target, layout, BuildTrace(m_points, m_settings.playMode, layout.mapping, Unit(painter.device())),
+          labels);
 }
 
 void CEditScope::paintEvent(QPaintEvent*)
@@ -58,53 +83,57 @@ void CEditScope::paintEvent(QPaintEvent*)
     const QRectF target(rect());
     const ScopeLayout layout = LayoutFor(target, painter.device());
     const double unit = Unit(painter.device());
-    Paint(painter, target, layout, m_trace.Shape(m_points, m_generation, m_settings.playMode, layout.mapping, unit));
+    Paint(painter, target, layout, m_trace.Shape(m_points, m_settings.playMode, m_version, layout.mapping, unit),
+          m_labels);
 }
 
-void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace) const
+void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
+                       LabelTexts& labels) const
 {
     painter.save();
-    const double penScale = PenScale(painter.device());
-    PaintBack(painter, target, layout, penScale);
-    PaintTrace(painter, trace, penScale);
+    const double unit = Unit(painter.device());
+    PaintBack(painter, target, layout, unit);
+    PaintTrace(painter, trace, PenScale(painter.device()));
     if (layout.labels) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setFont(LabelFont());
-        PaintYLabels(painter, layout, penScale);
-        PaintXLabels(painter, layout, penScale);
+        PaintYLabels(painter, layout, unit, labels);
+        PaintXLabels(painter, layout, unit, labels);
     }
     painter.restore();
 }
 
-void CEditScope::PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double penScale) const
+void CEditScope::PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double unit) const
 {
     const ScopeMapping& map = layout.mapping;
     const QRectF& plot = map.Plot();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(target, QColor::fromRgba(ScopePalette::Margin));
+    const QColor margin = QColor::fromRgba(ScopePalette::Margin);
+    painter.fillRect(QRectF(target.topLeft(), QPointF(target.right(), plot.top())), margin);
+    painter.fillRect(QRectF(QPointF(target.left(), plot.bottom()), target.bottomRight()), margin);
+    painter.fillRect(QRectF(QPointF(target.left(), plot.top()), plot.bottomLeft()), margin);
+    painter.fillRect(QRectF(plot.topRight(), QPointF(target.right(), plot.bottom())), margin);
     painter.fillRect(plot, QColor::fromRgba(ScopePalette::Screen));
 
-    painter.setPen(CosmeticPen(ScopePalette::Graticule, penScale, Qt::DotLine));
+    const QColor graticule = QColor::fromRgba(ScopePalette::Graticule);
     if (m_settings.xGrid > 0.0) {
-        for (const double x : TickValues(map.X(), layout.xStep)) {
-            const double px = Snapped(map.XToPixel(x));
-            painter.drawLine(QPointF(px, plot.top()), QPointF(px, plot.bottom()));
-        }
+        for (const double x : TickValues(map.X(), layout.xStep))
+            painter.fillRect(VerticalLine(map.XToPixel(x), plot.top(), plot.bottom(), unit), graticule);
     }
     if (m_settings.yGrid > 0.0) {
-        for (const double y : TickValues(map.Y(), layout.yStep)) {
-            const double py = Snapped(map.YToPixel(y));
-            painter.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
-        }
+        for (const double y : TickValues(map.Y(), layout.yStep))
+            painter.fillRect(HorizontalLine(plot.left(), plot.right(), map.YToPixel(y), unit), graticule);
     }
-    painter.setPen(CosmeticPen(ScopePalette::ZeroLine, penScale));
-    const double zero = Snapped(map.YToPixel(0.0));
-    painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
+    painter.fillRect(HorizontalLine(plot.left(), plot.right(), map.YToPixel(0.0), unit),
+                     QColor::fromRgba(ScopePalette::ZeroLine));
     // The frame goes under the trace: a sample at x = 0 sits on its left
     // edge and must stay visible.
     if (layout.labels) {
-        painter.setPen(CosmeticPen(ScopePalette::Frame, penScale));
-        painter.drawRect(plot);
+        const QColor frame = QColor::fromRgba(ScopePalette::Frame);
+        painter.fillRect(HorizontalLine(plot.left(), plot.right() + unit, plot.top(), unit), frame);
+        painter.fillRect(HorizontalLine(plot.left(), plot.right() + unit, plot.bottom(), unit), frame);
+        painter.fillRect(VerticalLine(plot.left(), plot.top(), plot.bottom() + unit, unit), frame);
+        painter.fillRect(VerticalLine(plot.right(), plot.top(), plot.bottom() + unit, unit), frame);
     }
 }
 
@@ -126,45 +155,42 @@ void CEditScope::PaintTrace(QPainter& painter, const TraceShape& trace, double p
     painter.setBrush(Qt::NoBrush);
 }
 
-void CEditScope::PaintYLabels(QPainter& painter, const ScopeLayout& layout, double penScale) const
+void CEditScope::PaintYLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const
 {
     const ScopeMapping& map = layout.mapping;
     const QRectF& plot = map.Plot();
     const QFontMetricsF metrics(painter.font(), painter.device());
-    painter.setPen(CosmeticPen(ScopePalette::Frame, penScale));
-    for (const double y : TickValues(map.Y(), layout.yStep)) {
-        const double py = map.YToPixel(y);
-        painter.drawLine(QPointF(plot.left() - kTickLength, py), QPointF(plot.left(), py));
-    }
+    const QColor frame = QColor::fromRgba(ScopePalette::Frame);
+    for (const double y : TickValues(map.Y(), layout.yStep))
+        painter.fillRect(HorizontalLine(plot.left() - kTickLength, plot.left(), map.YToPixel(y), unit), frame);
     painter.setPen(QColor::fromRgba(ScopePalette::Label));
     const double right = plot.left() - kTickLength - 2.0;
     for (const auto& [y, text] : Scale().YLabels(layout)) {
-        const QRectF box(right - layout.labelRoom, map.YToPixel(y) - metrics.height() / 2.0, layout.labelRoom,
-                         metrics.height());
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+        const QStaticText& label = labels.Text(painter, text);
+        painter.drawStaticText(QPointF(right - label.size().width(), map.YToPixel(y) - metrics.height() / 2.0), label);
     }
 }
 
-void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, double penScale) const
+void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const
 {
     const ScopeMapping& map = layout.mapping;
     const QRectF& plot = map.Plot();
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double top = plot.bottom() + kTickLength + 1.0;
     const auto label = [&](double px, const QString& text) {
-        painter.setPen(QColor::fromRgba(ScopePalette::Label));
-        const double width = metrics.horizontalAdvance(text) + 2.0;
-        painter.drawText(QRectF(px - width / 2.0, top, width, metrics.height()), Qt::AlignCenter, text);
+        const QStaticText& laidOut = labels.Text(painter, text);
+        painter.drawStaticText(QPointF(px - laidOut.size().width() / 2.0, top), laidOut);
     };
+    const QColor frame = QColor::fromRgba(ScopePalette::Frame);
     const auto tick = [&](double px, double length) {
-        painter.setPen(CosmeticPen(ScopePalette::Frame, penScale));
-        painter.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + length));
+        painter.fillRect(VerticalLine(px, plot.bottom(), plot.bottom() + length, unit), frame);
     };
+    painter.setPen(QColor::fromRgba(ScopePalette::Label));
 
     if (m_settings.playMode == ScopeCode::PlayStems) {
         // Stems are labelled by their index: harmonic k is the k-th point.
         const double spacing = m_points.size() > 1 ? plot.width() / static_cast<double>(m_points.size()) : plot.width();
-        const int stride = LabelStride(spacing, metrics.horizontalAdvance(QStringLiteral("000")) + kLabelGap);
+        const int stride = LabelStride(spacing, 3.0 * metrics.horizontalAdvance(QLatin1Char('0')) + kLabelGap);
         for (std::size_t i = 0; i < m_points.size(); ++i) {
             if (!std::isfinite(m_points[i].x()))
                 continue;
@@ -184,7 +210,7 @@ void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, doub
             tick(map.XToPixel(x), kTickLength / 2.0);
     }
     const TickFormat format(map.X(), layout.xStep);
-    const double labelRoom = metrics.horizontalAdvance(QStringLiteral("00000")) + kLabelGap;
+    const double labelRoom = 5.0 * metrics.horizontalAdvance(QLatin1Char('0')) + kLabelGap;
     const int stride = LabelStride(pixelsPerStep, labelRoom);
     for (const double x : TickValues(map.X(), layout.xStep)) {
         const double px = map.XToPixel(x);

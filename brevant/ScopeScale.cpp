@@ -48,6 +48,16 @@ QString Chars(double value, std::chars_format format, int precision)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The width of `text` from its characters' advances, for room that needs
+// no exact text layout (cheaper: no shaping).
+double CharsWidth(const QFontMetricsF& metrics, std::string_view text)
+{
+    double width = 0.0;
+    for (const char c : text)
+        width += metrics.horizontalAdvance(QLatin1Char(c));
+    return width;
+}
+
 bool OnStride(double value, double step, int stride)
 {
     const double index = std::round(value / step);
@@ -228,27 +238,11 @@ ScopeMapping::ScopeMapping(const QRectF& plot, const ValueRange& x, const ValueR
     : m_plot(plot)
     , m_x(x)
     , m_y(y)
+    , m_xScale(plot.width() / x.Span())
+    , m_xOffset(plot.left() - x.lo * m_xScale)
+    , m_yScale(-plot.height() / y.Span())
+    , m_yOffset(plot.bottom() - y.lo * m_yScale)
 {
-}
-
-double ScopeMapping::XToPixel(double x) const
-{
-    return m_plot.left() + (x - m_x.lo) / m_x.Span() * m_plot.width();
-}
-
-double ScopeMapping::YToPixel(double y) const
-{
-    return m_plot.bottom() - (y - m_y.lo) / m_y.Span() * m_plot.height();
-}
-
-double ScopeMapping::PixelToX(double px) const
-{
-    return m_x.lo + (px - m_plot.left()) / m_plot.width() * m_x.Span();
-}
-
-double ScopeMapping::PixelToY(double py) const
-{
-    return m_y.lo + (m_plot.bottom() - py) / m_plot.height() * m_y.Span();
 }
 
 bool ScopeMapping::operator==(const ScopeMapping& other) const
@@ -278,7 +272,7 @@ QRectF ScopeScale::PlotBox(const QRectF& target, const QFontMetricsF& metrics, d
     double top = kBorder, right = kBorder, bottom = kBorder;
     if (ShowsLabels(target)) {
         top = metrics.height() / 2.0 + kBorder;
-        right = metrics.horizontalAdvance(QStringLiteral("0000")) / 2.0 + kBorder;
+        right = CharsWidth(metrics, "00") + kBorder;
         bottom = metrics.height() + kTickLength + kBorder;
     }
     QRectF plot = target.adjusted(std::max(left, kBorder), top, -right, -bottom);
@@ -307,16 +301,15 @@ double ScopeScale::LeftMargin(const QRectF& target, const QFontMetricsF& metrics
     probe.yStep = ticks.step;
     probe.yStride = ticks.stride;
     // A least width keeps small changes of the labels from moving the plot.
-    double widest = metrics.horizontalAdvance(QStringLiteral("-00.0"));
+    double widest = CharsWidth(metrics, "-00.0");
     for (const auto& [value, text] : YLabels(probe))
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+        widest = std::max(widest, CharsWidth(metrics, text.toLatin1().toStdString()));
     return widest + kTickLength + kBorder * 2.0;
 }
 
 ScopeLayout ScopeScale::LayOut(const QRectF& target, const QFontMetricsF& metrics, double leftMargin) const
 {
-    const double left = std::max(LeftMargin(target, metrics), leftMargin);
-    const QRectF plot = PlotBox(target, metrics, left);
+    const QRectF plot = PlotBox(target, metrics, leftMargin);
     const YTicks ticks = YTicksFor(plot.height(), metrics);
     ScopeLayout layout { ScopeMapping(plot, m_x, m_y) };
     layout.labels = ShowsLabels(target);

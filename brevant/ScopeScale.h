@@ -117,7 +117,9 @@ private:
 
 // The mapping between values and pixels of a pane. x grows to the right
 // from range x.lo at the plot's left edge; y grows upwards from range y.lo
-// at its bottom edge. Pixel coordinates are those of the paint device.
+// at its bottom edge. Pixel coordinates are those of the paint device. Each
+// axis is one multiplication and one addition, inline, since a trace maps
+// every sample through it.
 class ScopeMapping {
 public:
     ScopeMapping(const QRectF& plot, const ValueRange& x, const ValueRange& y);
@@ -126,11 +128,11 @@ public:
     const ValueRange& X() const { return m_x; }
     const ValueRange& Y() const { return m_y; }
 
-    double XToPixel(double x) const;
-    double YToPixel(double y) const;
+    double XToPixel(double x) const { return x * m_xScale + m_xOffset; }
+    double YToPixel(double y) const { return y * m_yScale + m_yOffset; }
     QPointF ToPixel(const QPointF& value) const { return { XToPixel(value.x()), YToPixel(value.y()) }; }
-    double PixelToX(double px) const;
-    double PixelToY(double py) const;
+    double PixelToX(double px) const { return (px - m_xOffset) / m_xScale; }
+    double PixelToY(double py) const { return (py - m_yOffset) / m_yScale; }
 
     // Pixels per unit, for spacing labels and stems.
     double XScale() const { return m_plot.width() / m_x.Span(); }
@@ -142,6 +144,8 @@ private:
     QRectF m_plot;
     ValueRange m_x;
     ValueRange m_y;
+    double m_xScale, m_xOffset; // pixel = value * scale + offset
+    double m_yScale, m_yOffset;
 };
 
 // Where a pane's plot, ticks and labels go in a target rectangle, for the
@@ -168,9 +172,9 @@ public:
     // The left margin (label room, ticks and gap) that the y labels of this
     // pane need in `target`; a small border when it shows no labels.
     double LeftMargin(const QRectF& target, const QFontMetricsF& metrics) const;
-    // The layout in `target`, the plot's left edge at least `leftMargin`
-    // inside it (panes on one time axis pass their common margin).
-    ScopeLayout LayOut(const QRectF& target, const QFontMetricsF& metrics, double leftMargin = 0.0) const;
+    // The layout in `target`, the plot's left edge `leftMargin` inside it:
+    // LeftMargin(), or the widest of it among panes on one time axis.
+    ScopeLayout LayOut(const QRectF& target, const QFontMetricsF& metrics, double leftMargin) const;
     // The y ticks that carry a label in `layout`, with their text.
     std::vector<std::pair<double, QString>> YLabels(const ScopeLayout& layout) const;
 

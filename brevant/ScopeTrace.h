@@ -5,7 +5,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
-#include <QRectF>
+#include <QRect>
 
 #include <optional>
 #include <vector>
@@ -27,7 +27,7 @@
 // Stems rise from the zero line; dense stems become spans from zero.
 
 struct TraceShape {
-    std::vector<QRectF> spans;       // dense runs: one min-to-max box per column
+    std::vector<QRect> spans;        // dense runs: one min-to-max box per column
     std::vector<QPolygonF> lines;    // sparse runs, each an antialiased polyline
     std::vector<QLineF> stems;       // sparse stems from the zero line; the value at p2()
     std::vector<QPointF> dots;       // marked samples, stem heads, lone points
@@ -36,26 +36,26 @@ struct TraceShape {
 
 // `unit` is painter units per screen pixel (1 on screens, dots per inch
 // over 96 on printers): a column is `unit` wide and a span at least `unit`
-// tall, as thick as the pen of a line.
+// tall, as thick as the pen of a line; spans have whole coordinates, so
+// that they fill whole device pixels.
 TraceShape BuildTrace(const std::vector<QPointF>& points, int playMode, const ScopeMapping& mapping, double unit);
 
 // The trace of an on-screen pane, built once per change of what it is
 // drawn from and kept between repaints.
 //
-// Rule: the shape stays valid while its key is unchanged: the generation of
-// the points (the pane counts every PlaySignal), the play mode, the mapping
-// (plot rectangle and both value windows) and the unit. Shape() compares
-// the key and rebuilds on any difference; that comparison is the cache's
-// one invalidation path.
+// Rule: the shape stays valid while its key is unchanged: the version of
+// the pane's points and settings (the pane counts every setter and every
+// PlaySignal), the mapping (plot rectangle and both value windows) and the
+// unit. Shape() compares the key and rebuilds on any difference; that
+// comparison is the cache's one invalidation path.
 class TraceCache {
 public:
-    const TraceShape& Shape(const std::vector<QPointF>& points, unsigned generation, int playMode,
+    const TraceShape& Shape(const std::vector<QPointF>& points, int playMode, unsigned version,
                             const ScopeMapping& mapping, double unit);
 
 private:
     struct Key {
-        unsigned generation = 0;
-        int playMode = 0;
+        unsigned version = 0;
         ScopeMapping mapping;
         double unit = 1.0;
         bool operator==(const Key& other) const = default;

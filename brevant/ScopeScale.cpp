@@ -275,10 +275,11 @@ QRectF ScopeScale::PlotBox(const QRectF& target, const QFontMetricsF& metrics, d
         right = CharsWidth(metrics, "00") + kBorder;
         bottom = metrics.height() + kTickLength + kBorder;
     }
-    QRectF plot = target.adjusted(std::max(left, kBorder), top, -right, -bottom);
-    plot.setWidth(std::max(plot.width(), 1.0));
-    plot.setHeight(std::max(plot.height(), 1.0));
-    return plot;
+    // Edges on whole pixels: the frame and a sample at x = 0 land on one
+    // pixel column each, crisp.
+    const QPointF topLeft(std::ceil(target.left() + std::max(left, kBorder)), std::ceil(target.top() + top));
+    const QPointF bottomRight(std::floor(target.right() - right), std::floor(target.bottom() - bottom));
+    return QRectF(topLeft, QSizeF(std::max(bottomRight.x() - topLeft.x(), 1.0), std::max(bottomRight.y() - topLeft.y(), 1.0)));
 }
 
 ScopeScale::YTicks ScopeScale::YTicksFor(double plotHeight, const QFontMetricsF& metrics) const

@@ -125,11 +125,11 @@ void CEditScope::Changed()
 
 double CEditScope::OwnLeftMargin(const QRectF& target, const QPaintDevice* device) const
 {
-    MarginMemo key { m_version, target.size(), device->logicalDpiX(), device->logicalDpiY(), LabelFont() };
-    if (!m_margin || m_margin->version != key.version || m_margin->size != key.size || m_margin->dpiX != key.dpiX
-        || m_margin->dpiY != key.dpiY || m_margin->font != key.font) {
-        key.margin = Scale().LeftMargin(target, QFontMetricsF(key.font, device));
-        m_margin = std::move(key);
+    const QPaintDevice* on = device ? device : this;
+    MarginKey key { m_version, target.size(), on->logicalDpiX(), on->logicalDpiY(), LabelFont() };
+    if (!m_margin || !(m_margin->key == key)) {
+        const double margin = Scale().LeftMargin(target, QFontMetricsF(key.font, on));
+        m_margin = MarginMemo { std::move(key), margin };
     }
     return m_margin->margin;
 }
@@ -152,7 +152,7 @@ QFont CEditScope::LabelFont() const
 ScopeLayout CEditScope::LayoutFor(const QRectF& target, const QPaintDevice* device) const
 {
     const double margin = m_edgeGroup ? SharedLeftMargin(target, device) : OwnLeftMargin(target, device);
-    return Scale().LayOut(target, QFontMetricsF(LabelFont(), device), margin);
+    return Scale().LayOut(target, QFontMetricsF(LabelFont(), device ? device : this), margin);
 }
 
 ScopeMapping CEditScope::MappingFor(const QRectF& target, const QPaintDevice* device) const

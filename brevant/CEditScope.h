@@ -67,8 +67,9 @@ inline constexpr QRgb Trace = 0xffffd33c;
 //
 // Where a trace has at least one sample per pixel column it is drawn as one
 // min-to-max span per column, elsewhere as an antialiased line (ScopeTrace.h
-// has the rules); on screen the trace is built once per change of data,
-// settings or size and kept between repaints.
+// has the rules). On screen the trace, the label texts and the label margin
+// are worked out once per change of data, settings or size and kept between
+// repaints (each cache below states its rule).
 //
 // Setters store the value and schedule a repaint; callers may invalidate
 // again (update()) as the program does after PlaySignal. Render() draws
@@ -160,14 +161,19 @@ private:
     void PaintYLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
     void PaintXLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
 
-    // OwnLeftMargin() of the last target and device. Rule: valid while the
-    // version, the target's size, the device's dots per inch and the font
-    // are those it was worked out for; OwnLeftMargin() compares them.
-    struct MarginMemo {
+    // OwnLeftMargin() of the last target and device. Rule: valid while its
+    // key (the version, the target's size, the device's dots per inch, the
+    // font) is unchanged; OwnLeftMargin() compares the key, the one path
+    // that renews it.
+    struct MarginKey {
         unsigned version = 0;
         QSizeF size;
         int dpiX = 0, dpiY = 0;
         QFont font;
+        bool operator==(const MarginKey& other) const = default;
+    };
+    struct MarginMemo {
+        MarginKey key;
         double margin = 0.0;
     };
 

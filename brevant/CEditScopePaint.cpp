@@ -5,7 +5,6 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QImage>
 #include <QPen>
 
 #include <algorithm>
@@ -16,8 +15,8 @@ namespace {
 constexpr double kLabelGap = 6.0;
 constexpr double kTickLength = ScopeScale::kTickLength;
 
-// Painter units per screen pixel at 96 dpi: 1 on screens, more on printers,
-// whose painters work in device dots. Sizes of marks scale by it.
+// Painter units per screen pixel at 96 dpi: 1 on ordinary screens, more on
+// printers, whose painters work in device dots. Sizes of marks scale by it.
 double Unit(const QPaintDevice* device)
 {
     return device ? std::max(1.0, device->logicalDpiY() / 96.0) : 1.0;
@@ -196,7 +195,7 @@ void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, doub
                 continue;
             const double px = map.XToPixel(m_points[i].x());
             const bool labelled = i % static_cast<std::size_t>(stride) == 0;
-            if (labelled || (m_settings.xType == ScopeCode::XMinorTicks && spacing >= 3.0))
+            if (labelled || (m_settings.xType == ScopeCode::XMinorTicks && spacing >= 3.0 * unit))
                 tick(px, labelled ? kTickLength : kTickLength / 2.0);
             if (labelled)
                 label(px, QString::number(i));

@@ -80,12 +80,9 @@ void CEditScope::DisplayAxis(int mode)
 
 void CEditScope::PlaySignal(const double* x, const double* y, int n)
 {
-    m_points.clear();
-    if (x && y && n > 0) {
-        m_points.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-            m_points.emplace_back(x[i], y[i]);
-    }
+    m_points.resize(x && y && n > 0 ? static_cast<std::size_t>(n) : 0);
+    for (std::size_t i = 0; i < m_points.size(); ++i)
+        m_points[i] = QPointF(x[i], y[i]);
     m_extent = DataExtent::Of(m_points);
     Changed();
 }

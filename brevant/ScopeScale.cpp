@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -47,22 +48,22 @@ QString Chars(double value, std::chars_format format, int precision)
 
 DataExtent DataExtent::Of(const std::vector<QPointF>& points)
 {
-    DataExtent extent;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    double minX = kInf, maxX = -kInf, minY = kInf, maxY = -kInf;
+    int count = 0;
     for (const QPointF& p : points) {
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-            continue;
-        if (extent.finiteCount == 0) {
-            extent.minX = extent.maxX = p.x();
-            extent.minY = extent.maxY = p.y();
-        } else {
-            extent.minX = std::min(extent.minX, p.x());
-            extent.maxX = std::max(extent.maxX, p.x());
-            extent.minY = std::min(extent.minY, p.y());
-            extent.maxY = std::max(extent.maxY, p.y());
+        const double x = p.x(), y = p.y();
+        if (std::isfinite(x) && std::isfinite(y)) {
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+            ++count;
         }
-        ++extent.finiteCount;
     }
-    return extent;
+    if (count == 0)
+        return {};
+    return { minX, maxX, minY, maxY, count };
 }
 
 ValueRange FitXRange(const ScopeSettings& settings, const DataExtent& data)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 namespace {
 
@@ -30,32 +32,29 @@ public:
     {
     }
 
-    QPointF operator()(const QPointF& value) const
-    {
-        const QPointF p = m_mapping.ToPixel(value);
-        return { std::clamp(p.x(), m_bounds.left(), m_bounds.right()),
-                 std::clamp(p.y(), m_bounds.top(), m_bounds.bottom()) };
-    }
+    double X(double x) const { return std::clamp(m_mapping.XToPixel(x), m_bounds.left(), m_bounds.right()); }
+    double Y(double y) const { return std::clamp(m_mapping.YToPixel(y), m_bounds.top(), m_bounds.bottom()); }
+    QPointF operator()(const QPointF& value) const { return { X(value.x()), Y(value.y()) }; }
 
 private:
     const ScopeMapping& m_mapping;
     QRectF m_bounds;
 };
 
-// The finite points in pixels, one polygon per run between non-finite ones.
-std::vector<QPolygonF> PixelRuns(const std::vector<QPointF>& points, const ScopeMapping& mapping)
+using Points = std::span<const QPointF>;
+
+// The runs of finite points between non-finite ones.
+std::vector<Points> FiniteRuns(const std::vector<QPointF>& points)
 {
-    const ClampedPixels pixel(mapping);
-    std::vector<QPolygonF> runs(1);
-    runs.back().reserve(static_cast<qsizetype>(points.size()));
-    for (const QPointF& p : points) {
-        if (IsFinitePoint(p))
-            runs.back().append(pixel(p));
-        else if (!runs.back().isEmpty())
-            runs.emplace_back();
+    std::vector<Points> runs;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= points.size(); ++i) {
+        if (i < points.size() && IsFinitePoint(points[i]))
+            continue;
+        if (i > begin)
+            runs.push_back(Points(points).subspan(begin, i - begin));
+        begin = i + 1;
     }
-    if (runs.back().isEmpty())
-        runs.pop_back();
     return runs;
 }
 
@@ -63,6 +62,8 @@ std::vector<QPolygonF> PixelRuns(const std::vector<QPointF>& points, const Scope
 // on whole painter coordinates.
 QRect Cell(double column, double top, double bottom, double unit)
 {
+    if (unit == 1.0)
+        return QRect(static_cast<int>(column), static_cast<int>(top), 1, static_cast<int>(bottom - top));
     const auto at = [unit](double cells) { return static_cast<int>(Floor(cells * unit + 0.5)); };
     return QRect(QPoint(at(column), at(top)), QPoint(at(column + 1.0) - 1, at(bottom) - 1));
 }
@@ -72,80 +73,86 @@ QRect Cell(double column, double top, double bottom, double unit)
 // snapped outwards to whole cells so a flat stretch is one cell tall.
 // Only for a run with at least one sample per column: at a sample more than
 // one column after the one before (or before it) the spans added are taken
-// back and the answer is false.
-bool AddSpans(std::vector<QRect>& spans, const QPolygonF& run, double unit, bool joined, const double* zeroY)
+// back and the answer is false. The samples are mapped on the way, since
+// most traces of a pane are dense and need no pixel list.
+bool AddSpans(std::vector<QRect>& spans, Points run, const ClampedPixels& pixel, double unit, bool joined,
+              const double* zeroY)
 {
     const double perUnit = 1.0 / unit;
     const std::size_t first = spans.size();
-    qsizetype i = 0;
-    double column = Floor(run[0].x() * perUnit);
-    while (i < run.size()) {
-        double lo = run[i].y(), hi = run[i].y();
-        const auto reach = [&](double y) {
-            lo = std::min(lo, y);
-            hi = std::max(hi, y);
-        };
-        if (joined && i > 0)
-            reach(run[i - 1].y());
-        if (zeroY)
-            reach(*zeroY);
-        qsizetype j = i + 1;
-        double next = column;
-        for (; j < run.size() && (next = Floor(run[j].x() * perUnit)) == column; ++j)
-            reach(run[j].y());
-        spans.push_back(Cell(column, Floor(lo * perUnit), Floor(hi * perUnit) + 1.0, unit));
-        if (j < run.size() && next != column + 1.0) {
-            spans.resize(first);
-            return false;
+    double column = Floor(pixel.X(run[0].x()) * perUnit);
+    double last = pixel.Y(run[0].y());
+    double lo = last, hi = last;
+    const auto reach = [&](double y) {
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+    };
+    if (zeroY)
+        reach(*zeroY);
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        const double next = Floor(pixel.X(run[i].x()) * perUnit);
+        const double y = pixel.Y(run[i].y());
+        if (next != column) {
+            if (next != column + 1.0) {
+                spans.resize(first);
+                return false;
+            }
+            spans.push_back(Cell(column, Floor(lo * perUnit), Floor(hi * perUnit) + 1.0, unit));
+            column = next;
+            lo = hi = joined ? last : y;
+            if (zeroY)
+                reach(*zeroY);
         }
-        column = next;
-        i = j;
+        reach(y);
+        last = y;
     }
+    spans.push_back(Cell(column, Floor(lo * perUnit), Floor(hi * perUnit) + 1.0, unit));
     return true;
 }
 
-// Sample and hold: each value is held up to the next sample's x.
-QPolygonF Steps(const QPolygonF& run)
+// The run through its pixels; sample and hold (`steps`) holds each value
+// up to the next sample's x.
+QPolygonF Polyline(Points run, const ClampedPixels& pixel, bool steps)
 {
-    QPolygonF steps;
-    steps.reserve(run.size() * 2);
-    for (qsizetype i = 0; i < run.size(); ++i) {
-        steps << run[i];
-        if (i + 1 < run.size())
-            steps << QPointF(run[i + 1].x(), run[i].y());
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(steps ? run.size() * 2 : run.size()));
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        line << pixel(run[i]);
+        if (steps && i + 1 < run.size())
+            line << QPointF(pixel.X(run[i + 1].x()), pixel.Y(run[i].y()));
     }
-    return steps;
+    return line;
 }
 
-void AddRun(TraceShape& shape, const QPolygonF& run, bool steps, double unit)
+void AddRun(TraceShape& shape, Points run, const ClampedPixels& pixel, bool steps, double unit)
 {
     if (run.size() == 1) {
-        shape.dots.push_back(run.front());
+        shape.dots.push_back(pixel(run.front()));
         return;
     }
-    if (AddSpans(shape.spans, run, unit, true, nullptr))
+    if (AddSpans(shape.spans, run, pixel, unit, true, nullptr))
         return;
-    shape.lines.push_back(steps ? Steps(run) : run);
-    const double spacing = std::fabs(run.back().x() - run.front().x()) / static_cast<double>(run.size() - 1);
+    shape.lines.push_back(Polyline(run, pixel, steps));
+    const QPolygonF& line = shape.lines.back();
+    const double spacing = std::fabs(line.back().x() - line.front().x()) / static_cast<double>(run.size() - 1);
     if (!steps && spacing >= kSampleMarkSpacing * unit)
-        shape.dots.insert(shape.dots.end(), run.begin(), run.end());
+        shape.dots.insert(shape.dots.end(), line.begin(), line.end());
 }
 
 void AddStems(TraceShape& shape, const std::vector<QPointF>& points, const ScopeMapping& mapping, double unit)
 {
     const ClampedPixels pixel(mapping);
-    QPolygonF heads;
-    for (const QPointF& p : points) {
-        if (IsFinitePoint(p))
-            heads << pixel(p);
-    }
-    const double zeroY = pixel(QPointF(mapping.X().lo, 0.0)).y();
-    if (heads.size() > 1 && AddSpans(shape.spans, heads, unit, false, &zeroY))
+    std::vector<QPointF> finite;
+    std::copy_if(points.begin(), points.end(), std::back_inserter(finite), IsFinitePoint);
+    const double zeroY = pixel.Y(0.0);
+    if (finite.size() > 1 && AddSpans(shape.spans, finite, pixel, unit, false, &zeroY))
         return;
-    for (const QPointF& head : heads)
+    for (const QPointF& value : finite) {
+        const QPointF head = pixel(value);
         shape.stems.emplace_back(QPointF(head.x(), zeroY), head);
-    shape.dots.assign(heads.begin(), heads.end());
-    const double spacing = heads.size() > 1 ? mapping.Plot().width() / static_cast<double>(heads.size()) : 9.0;
+        shape.dots.push_back(head);
+    }
+    const double spacing = finite.size() > 1 ? mapping.Plot().width() / static_cast<double>(finite.size()) : 9.0;
     shape.dotRadius = std::clamp(spacing / 3.0, 1.5, 3.0) * unit;
 }
 
@@ -159,8 +166,9 @@ TraceShape BuildTrace(const std::vector<QPointF>& points, int playMode, const Sc
         AddStems(shape, points, mapping, unit);
         return shape;
     }
-    for (const QPolygonF& run : PixelRuns(points, mapping))
-        AddRun(shape, run, playMode == ScopeCode::PlaySteps, unit);
+    const ClampedPixels pixel(mapping);
+    for (const Points run : FiniteRuns(points))
+        AddRun(shape, run, pixel, playMode == ScopeCode::PlaySteps, unit);
     return shape;
 }
 

@@ -273,9 +273,12 @@ CEditScope* Painted(CQuendraDlg& window, const CEditScope& pane)
 // Per iteration: the engine run and the repaint of the three panes as the
 // window shows them (each pane's paint event, through QWidget::render into
 // an image of its size), then the floor: the three panes' column spans,
-// computed before the loop, painted alone on a cleared image. The time is
-// the path's; the counters give both means and their ratio, taken over the
-// same iterations.
+// computed before the loop, painted alone on a cleared image; then the
+// three panes painted once more with nothing changed, as when the window is
+// uncovered. The time is the path's; the counters give the means and the
+// path's ratio to the floor, taken over the same iterations. Every
+// iteration runs the same record, so the label texts come back and are
+// drawn as kept; new labels are laid out once, about 10 us each.
 void BM_ModulateToPainted(benchmark::State& state)
 {
     InstallResources();
@@ -304,7 +307,7 @@ void BM_ModulateToPainted(benchmark::State& state)
         }
     }
     const QColor trace = QColor::fromRgba(ScopePalette::Trace);
-    double path = 0.0, engine = 0.0, floor = 0.0;
+    double path = 0.0, engine = 0.0, floor = 0.0, repaint = 0.0;
     for (auto _ : state) {
         const auto start = Clock::now();
         window.ModulateAmplitude();
@@ -320,10 +323,14 @@ void BM_ModulateToPainted(benchmark::State& state)
             painter.drawRects(spans[i].data(), static_cast<int>(spans[i].size()));
         }
         const auto floored = Clock::now();
+        for (int i = 0; i < 3; ++i)
+            panes[i]->render(&images[i]);
+        const auto repainted = Clock::now();
         state.SetIterationTime(Microseconds(painted - start) / 1e6);
         path += Microseconds(painted - start);
         engine += Microseconds(modulated - start);
         floor += Microseconds(floored - painted);
+        repaint += Microseconds(repainted - floored);
     }
     for (int i = 0; i < 3; ++i) {
         if (!PaneIsRight(*panes[i], floorImages[i]))
@@ -333,6 +340,7 @@ void BM_ModulateToPainted(benchmark::State& state)
     state.counters["path_us"] = path / iterations;
     state.counters["engine_us"] = engine / iterations;
     state.counters["floor_us"] = floor / iterations;
+    state.counters["repaint_us"] = repaint / iterations;
     state.counters["ratio"] = path / floor;
 }
 BENCHMARK(BM_ModulateToPainted)->UseManualTime()->Unit(benchmark::kMicrosecond);

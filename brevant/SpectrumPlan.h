@@ -8,10 +8,11 @@
 //
 // Only the plan of the last length asked for is kept: the spectra of one
 // run all have the length of its signals, and a plan for a new length
-// (FFTW_ESTIMATE: planning measures nothing) costs less than a user can
-// notice, about 0.2 ms for 2999 samples, the length of every cut signal
-// (figures in docs/performance.md). Not thread-safe, as FFTW's planner is
-// not; the program uses it from its user-interface thread only.
+// (FFTW_ESTIMATE: planning measures nothing) costs 0.1 ms for 750 samples
+// and about 1 ms for the prime 2999 of every cut signal, in a spectrum
+// window that takes some 11 ms to open (docs/performance.md). Not
+// thread-safe, as FFTW's planner is not; the program uses it from its
+// user-interface thread only.
 class SpectrumPlan {
 public:
     // The plan for `size` (>= 1): the kept one when its length matches,

@@ -29,6 +29,10 @@ CQuendraDlg::CQuendraDlg(QWidget* parent) : CTBDialog(IDD_QUENDRA_DIALOG, parent
     m_sigModulated.Reset(0);
     m_sigCarrier.Reset(0);
     m_sigModulating.Reset(0);
+
+    // The three signals share one time axis: t = 0 and every bit edge on one
+    // pixel column in all three panes, whatever their labels.
+    CEditScope::ShareLeftEdge({&m_scopeModulating, &m_scopeCarrier, &m_scopeModulated});
 }
 
 void CQuendraDlg::DoDataExchange(CDataExchange* pDX)

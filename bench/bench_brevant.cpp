@@ -1,15 +1,22 @@
-// Spectrum and scope pane: each benchmark checks its answer before timing.
+// Spectrum and scope panes: each benchmark checks its answer before timing.
 //
 // DoSpettro(201) on 751 and 3000 samples (periods 750 and the prime 2999)
-// beside the bare fftw_execute of the same plan; one 3000-point pane
-// (argument 0 the carrier, 1 the pulse train) painted into a 1000 x 200
-// image, as a screen repaint and afresh, beside a bare antialiased
-// drawPolyline of the same points through the same mapping.
+// with the plan kept, and with a new plan on every call (the length
+// alternating), beside the bare fftw_execute of the same plan. One
+// 3000-point pane (argument 0 the carrier, 1 the pulse train) painted into a
+// 1000 x 200 image, as a screen repaint and afresh, beside a bare
+// antialiased drawPolyline of the same points through the same mapping.
+// And the whole path a user waits for, from an accepted record of 3000
+// samples to the main window's three panes painted, timed call by call
+// beside its floor: the same three panes' column spans, computed
+// beforehand, painted alone.
 
+#include "app/QuendraDlg.h"
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
 #include "brevant/ScopeTrace.h"
-#include "brevant/SpectrumPlans.h"
+#include "brevant/SpectrumPlan.h"
+#include "res/InstallResources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -82,11 +90,37 @@ void BM_DoSpettro(benchmark::State& state)
 }
 BENCHMARK(BM_DoSpettro)->Arg(751)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
+// A spectrum whose length differs from the last one's: the kept plan is
+// replaced, so every call plans its transform afresh (the other signal,
+// of 751 samples or of 3000, runs in between, untimed).
+void BM_DoSpettroNewLength(benchmark::State& state)
+{
+    const auto points = static_cast<unsigned>(state.range(0));
+    CSignal s = MakeSignal(points);
+    CSignal other = MakeSignal(points == 751 ? 3000 : 751);
+    s.RedimArmoniche(kHarmonics);
+    other.RedimArmoniche(kHarmonics);
+    other.DoSpettro(kHarmonics);
+    s.DoSpettro(kHarmonics);
+    if (!SpectrumIsRight(s)) {
+        state.SkipWithError("spectrum differs from the direct sum");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        other.DoSpettro(kHarmonics);
+        state.ResumeTiming();
+        s.DoSpettro(kHarmonics);
+        benchmark::DoNotOptimize(s.m_pArmAmpiezze[kHarmonics - 1]);
+    }
+}
+BENCHMARK(BM_DoSpettroNewLength)->Arg(751)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
 void BM_FftwExecute(benchmark::State& state)
 {
     const auto points = static_cast<unsigned>(state.range(0));
     const CSignal s = MakeSignal(points);
-    SpectrumPlan& plan = SpectrumPlanCache::Instance().PlanFor(static_cast<int>(points - 1));
+    SpectrumPlan& plan = SpectrumPlan::ForSize(static_cast<int>(points - 1));
     std::copy_n(s.m_pY, points - 1, plan.Input());
     plan.Execute();
     const std::complex<double> first(plan.Output()[1][0], plan.Output()[1][1]);
@@ -143,7 +177,7 @@ bool PaneIsRight(const CEditScope& scope, const QImage& image)
 }
 
 // A repaint on screen: the widget's paint event through QWidget::render,
-// with the backdrop kept from the first paint (the windows are unchanged).
+// with the trace kept from the first paint (nothing changed since).
 void BM_PaintPane(benchmark::State& state)
 {
     CEditScope scope;
@@ -160,8 +194,7 @@ void BM_PaintPane(benchmark::State& state)
 }
 BENCHMARK(BM_PaintPane)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Everything afresh, as for a printer, a test image, or the first repaint
-// after the windows changed.
+// Everything afresh, trace included, as for a printer or a test image.
 void BM_RenderPaneAfresh(benchmark::State& state)
 {
     CEditScope scope;
@@ -206,6 +239,111 @@ void BM_BarePolyline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BarePolyline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+using Clock = std::chrono::steady_clock;
+
+double Microseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The record of an accepted ASK dialog with the defaults but T = 0.1 s,
+// which the engine cuts at 3000 samples.
+void AcceptRecord(ModParams& p)
+{
+    p.sequence = QStringLiteral("10101010");
+    p.carrierFrequency = 1500.0;
+    p.simTime = 0.1;
+    p.carrierAmplitude = 1.0;
+    p.deviation = 500.0;
+    p.phaseShift = std::numbers::pi;
+    p.scheme = SCHEME_ASK;
+}
+
+// The window's own child for one of its read-only panes, to paint it.
+CEditScope* Painted(CQuendraDlg& window, const CEditScope& pane)
+{
+    for (CEditScope* child : window.findChildren<CEditScope*>()) {
+        if (child == &pane)
+            return child;
+    }
+    return nullptr;
+}
+
+// Per iteration: the engine run and the repaint of the three panes as the
+// window shows them (each pane's paint event, through QWidget::render into
+// an image of its size), then the floor: the three panes' column spans,
+// computed before the loop, painted alone on a cleared image; then the
+// three panes painted once more with nothing changed, as when the window is
+// uncovered. The time is the path's; the counters give the means and the
+// path's ratio to the floor, taken over the same iterations. Every
+// iteration runs the same record, so the label texts come back and are
+// drawn as kept; new labels are laid out once, about 10 us each.
+void BM_ModulateToPainted(benchmark::State& state)
+{
+    InstallResources();
+    CQuendraDlg window;
+    window.InitModal();
+    window.show();
+    AcceptRecord(window.Params());
+    window.ModulateAmplitude();
+    CEditScope* panes[] = { Painted(window, window.ModulatingPane()), Painted(window, window.CarrierPane()),
+                            Painted(window, window.ModulatedPane()) };
+    QImage images[3], floorImages[3];
+    std::vector<QRect> spans[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!panes[i]) {
+            state.SkipWithError("pane not found among the window's children");
+            return;
+        }
+        images[i] = QImage(panes[i]->size(), QImage::Format_ARGB32_Premultiplied);
+        floorImages[i] = images[i];
+        panes[i]->render(&images[i]);
+        const ScopeMapping map = panes[i]->MappingFor(QRectF(images[i].rect()), &images[i]);
+        spans[i] = BuildTrace(panes[i]->Points(), panes[i]->Settings().playMode, map, 1.0).spans;
+        if (panes[i]->Points().size() != 3000 || !PaneIsRight(*panes[i], images[i]) || spans[i].empty()) {
+            state.SkipWithError("a pane does not show its 3000 samples as column spans");
+            return;
+        }
+    }
+    const QColor trace = QColor::fromRgba(ScopePalette::Trace);
+    double path = 0.0, engine = 0.0, floor = 0.0, repaint = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        window.ModulateAmplitude();
+        const auto modulated = Clock::now();
+        for (int i = 0; i < 3; ++i)
+            panes[i]->render(&images[i]);
+        const auto painted = Clock::now();
+        for (int i = 0; i < 3; ++i) {
+            QPainter painter(&floorImages[i]);
+            painter.fillRect(floorImages[i].rect(), Qt::black);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(trace);
+            painter.drawRects(spans[i].data(), static_cast<int>(spans[i].size()));
+        }
+        const auto floored = Clock::now();
+        for (int i = 0; i < 3; ++i)
+            panes[i]->render(&images[i]);
+        const auto repainted = Clock::now();
+        state.SetIterationTime(Microseconds(painted - start) / 1e6);
+        path += Microseconds(painted - start);
+        engine += Microseconds(modulated - start);
+        floor += Microseconds(floored - painted);
+        repaint += Microseconds(repainted - floored);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!PaneIsRight(*panes[i], floorImages[i]))
+            state.SkipWithError("the floor did not paint the trace");
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["path_us"] = path / iterations;
+    state.counters["engine_us"] = engine / iterations;
+    state.counters["floor_us"] = floor / iterations;
+    state.counters["repaint_us"] = repaint / iterations;
+    state.counters["ratio"] = path / floor;
+}
+BENCHMARK(BM_ModulateToPainted)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,8 +1,6 @@
 #include "brevant/CEditScope.h"
 
-#include "brevant/ScopePainter.h"
-
-#include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +13,11 @@ CEditScope::CEditScope(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+CEditScope::~CEditScope()
+{
+    LeaveEdgeGroup();
 }
 
 void CEditScope::SetXScaleTo(int divisions, double unitsPerDivision)
@@ -30,77 +33,128 @@ void CEditScope::SetYScaleTo(int divisions, double unitsPerDivision)
 void CEditScope::SetXScaleTo(double fullScale)
 {
     m_settings.xFullScale = fullScale;
-    update();
+    Changed();
 }
 
 void CEditScope::SetYScaleTo(double fullScale)
 {
     m_settings.yFullScale = fullScale;
-    update();
+    Changed();
 }
 
 void CEditScope::SetXGrid(double divisions)
 {
     m_settings.xGrid = divisions;
-    update();
+    Changed();
 }
 
 void CEditScope::SetYGrid(double divisions)
 {
     m_settings.yGrid = divisions;
-    update();
+    Changed();
 }
 
 void CEditScope::SetXType(int type)
 {
     m_settings.xType = type;
-    update();
+    Changed();
 }
 
 void CEditScope::SetYType(int type)
 {
     m_settings.yType = type;
-    update();
+    Changed();
 }
 
 void CEditScope::SetPlayMode(int mode)
 {
     m_settings.playMode = mode;
-    update();
+    Changed();
 }
 
 void CEditScope::DisplayAxis(int mode)
 {
     m_settings.axisMode = mode;
-    update();
+    Changed();
 }
 
 void CEditScope::PlaySignal(const double* x, const double* y, int n)
 {
-    m_points.clear();
-    if (x && y && n > 0) {
-        m_points.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-            m_points.emplace_back(x[i], y[i]);
-    }
-    update();
+    m_points.resize(x && y && n > 0 ? static_cast<std::size_t>(n) : 0);
+    for (std::size_t i = 0; i < m_points.size(); ++i)
+        m_points[i] = QPointF(x[i], y[i]);
+    m_extent = DataExtent::Of(m_points);
+    Changed();
 }
 
-QFont CEditScope::ScopeFont() const
+void CEditScope::ShareLeftEdge(std::initializer_list<CEditScope*> panes)
+{
+    auto group = std::make_shared<EdgeGroup>();
+    for (CEditScope* pane : panes) {
+        pane->LeaveEdgeGroup();
+        pane->m_edgeGroup = group;
+        group->push_back(pane);
+    }
+    for (CEditScope* pane : panes)
+        pane->update();
+}
+
+void CEditScope::LeaveEdgeGroup()
+{
+    if (!m_edgeGroup)
+        return;
+    std::erase(*m_edgeGroup, this);
+    for (CEditScope* pane : *m_edgeGroup)
+        pane->update();
+    m_edgeGroup.reset();
+}
+
+void CEditScope::Changed()
+{
+    ++m_version;
+    if (!m_edgeGroup) {
+        update();
+        return;
+    }
+    for (CEditScope* pane : *m_edgeGroup)
+        pane->update();
+}
+
+double CEditScope::OwnLeftMargin(const QRectF& target, const QPaintDevice* device) const
+{
+    const QPaintDevice* on = device ? device : this;
+    MarginKey key { m_version, target.size(), on->logicalDpiX(), on->logicalDpiY(), LabelFont() };
+    if (!m_margin || !(m_margin->key == key)) {
+        const double margin = Scale().LeftMargin(target, QFontMetricsF(key.font, on));
+        m_margin = MarginMemo { std::move(key), margin };
+    }
+    return m_margin->margin;
+}
+
+double CEditScope::SharedLeftMargin(const QRectF& target, const QPaintDevice* device) const
+{
+    double margin = 0.0;
+    for (const CEditScope* pane : *m_edgeGroup)
+        margin = std::max(margin, pane->OwnLeftMargin(pane == this ? target : QRectF(pane->rect()), device));
+    return margin;
+}
+
+QFont CEditScope::LabelFont() const
 {
     QFont labels = font();
     labels.setPointSizeF(kLabelPointSize);
     return labels;
 }
 
-void CEditScope::Render(QPainter& painter, const QRectF& target) const
+ScopeLayout CEditScope::LayoutFor(const QRectF& target, const QPaintDevice* device) const
 {
-    ScopePainter(m_settings, m_points, ScopeFont()).Paint(painter, target);
+    const double margin = m_edgeGroup ? SharedLeftMargin(target, device) : OwnLeftMargin(target, device);
+    return Scale().LayOut(target, QFontMetricsF(LabelFont(), device ? device : this), margin);
 }
 
 ScopeMapping CEditScope::MappingFor(const QRectF& target, const QPaintDevice* device) const
 {
-    return ScopePainter(m_settings, m_points, ScopeFont()).MappingFor(target, device);
+    return LayoutFor(target, device).mapping;
 }
 
 QSize CEditScope::sizeHint() const
@@ -111,10 +165,4 @@ QSize CEditScope::sizeHint() const
 QSize CEditScope::minimumSizeHint() const
 {
     return { 160, 60 };
-}
-
-void CEditScope::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    m_backdrop.Paint(painter, ScopePainter(m_settings, m_points, ScopeFont()), size());
 }

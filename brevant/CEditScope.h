@@ -1,20 +1,39 @@
 #pragma once
 
-#include "brevant/ScopeBackdrop.h"
-#include "brevant/ScopeMapping.h"
-#include "brevant/ScopeSettings.h"
+#include "brevant/ScopeScale.h"
+#include "brevant/ScopeTrace.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPointF>
+#include <QRgb>
+#include <QStaticText>
+#include <QTransform>
 #include <QWidget>
 
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
+// Colours of the dark scope look. The trace colour is kept clear of every
+// other colour, so a test image can tell trace pixels from the rest.
+namespace ScopePalette {
+inline constexpr QRgb Margin = 0xff121a16;
+inline constexpr QRgb Screen = 0xff08100c;
+inline constexpr QRgb Graticule = 0xff1a2b21;
+inline constexpr QRgb ZeroLine = 0xff5f8c70;
+inline constexpr QRgb Frame = 0xff4f6e5b;
+inline constexpr QRgb Label = 0xffa6c2b0;
+inline constexpr QRgb Trace = 0xffffd33c;
+} // namespace ScopePalette
+
 // A scope pane: a dark screen with a graticule, a zero line, axes with tick
-// labels and an antialiased trace of the points it was last given.
+// labels and the trace of the points it was last given.
 //
-// Codes (constants in ScopeSettings.h, ScopeCode):
+// Codes (constants in ScopeScale.h, ScopeCode):
 //
 // | call          | value | meaning                                                        |
 // |---------------|-------|----------------------------------------------------------------|
@@ -41,23 +60,26 @@ class QPainter;
 // Scales. The x full scale is the span shown from x = 0; the y full scale
 // is the height shown. SetXScaleTo(d, u) is SetXScaleTo(d * u). Whatever the
 // scale, every finite point and the zero line stay inside the pane: the
-// window is widened when points fall outside it (rules in ScopeRange.h).
-// Points with a non-finite coordinate are skipped.
+// window is widened when points fall outside it (rules in ScopeScale.h).
+// Points with a non-finite coordinate are skipped. Labels are compact (at
+// most about 7 characters); the y labels include the data's peak when it
+// lies on a tick.
 //
-// Points are drawn as min/max per pixel column when there are more of them
-// than the pane has columns, so 3000 samples cost about one vertex pair per
-// column and a one-sample spike keeps its height.
+// Where a trace has at least one sample per pixel column it is drawn as one
+// min-to-max span per column, elsewhere as an antialiased line (ScopeTrace.h
+// has the rules). On screen the trace, the label texts and the label margin
+// are worked out once per change of data, settings or size and kept between
+// repaints (each cache below states its rule).
 //
 // Setters store the value and schedule a repaint; callers may invalidate
-// again (update()) as the program does after PlaySignal. On screen the
-// backdrop (all but the trace) is kept between repaints (ScopeBackdrop.h
-// has the rule); Render() always draws everything afresh, for printers and
-// images.
+// again (update()) as the program does after PlaySignal. Render() draws
+// with the same code and mapping as the screen, for printers and images.
 class CEditScope : public QWidget {
     Q_OBJECT
 
 public:
     explicit CEditScope(QWidget* parent = nullptr);
+    ~CEditScope() override;
 
     void SetXScaleTo(int divisions, double unitsPerDivision);
     void SetYScaleTo(int divisions, double unitsPerDivision);
@@ -75,15 +97,25 @@ public:
     // empty, showing only its graticule.
     void PlaySignal(const double* x, const double* y, int n);
 
+    // Panes stacked on one time axis: from now on their plot areas share one
+    // left edge, as far in as the y labels of any of them need, so that equal
+    // x fall on one pixel column in all of them. A pane belongs to at most
+    // one such group (a later call moves it) and leaves it when destroyed.
+    static void ShareLeftEdge(std::initializer_list<CEditScope*> panes);
+
     const ScopeSettings& Settings() const { return m_settings; }
     const std::vector<QPointF>& Points() const { return m_points; }
     double XFullScale() const { return m_settings.xFullScale; }
     double YFullScale() const { return m_settings.yFullScale; }
+    // The windows fitted to the settings and points.
+    ScopeScale Scale() const { return ScopeScale(m_settings, m_extent); }
+    QFont LabelFont() const;
 
     // Paints the pane into `target` of any device (screen, printer, image)
     // with the same code and mapping as the screen.
     void Render(QPainter& painter, const QRectF& target) const;
-    // The value/pixel mapping Render() uses for `target` on `device`.
+    // The layout and value/pixel mapping Render() uses for `target` on `device`.
+    ScopeLayout LayoutFor(const QRectF& target, const QPaintDevice* device) const;
     ScopeMapping MappingFor(const QRectF& target, const QPaintDevice* device) const;
 
     QSize sizeHint() const override;
@@ -93,9 +125,64 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont ScopeFont() const;
+    using EdgeGroup = std::vector<CEditScope*>;
+
+    // Counts the change and schedules a repaint of this pane and of the
+    // panes sharing its edge, whose margin may follow this pane's labels.
+    void Changed();
+    void LeaveEdgeGroup();
+    // The left margin this pane's own labels need, and the one it shares.
+    double OwnLeftMargin(const QRectF& target, const QPaintDevice* device) const;
+    double SharedLeftMargin(const QRectF& target, const QPaintDevice* device) const;
+
+    // Label texts laid out once and kept between paints: a label that comes
+    // back (the same tick after a new run) is drawn without shaping it again.
+    // Rule: the texts are valid for the font and painter transform they were
+    // laid out for; Text() drops them all when either differs, or when it
+    // holds kMaxTexts, which is its one invalidation path.
+    class LabelTexts {
+    public:
+        // `text` laid out for the painter's font and transform.
+        const QStaticText& Text(const QPainter& painter, const QString& text);
+
+    private:
+        static constexpr qsizetype kMaxTexts = 64;
+        QFont m_font;
+        QTransform m_transform;
+        QHash<QString, QStaticText> m_texts;
+    };
+
+    void Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
+               LabelTexts& labels) const;
+    // `unit` is painter units per screen pixel, `penScale` device pixels per
+    // screen pixel (the width of a cosmetic pen).
+    void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double unit) const;
+    static void PaintTrace(QPainter& painter, const TraceShape& trace, double penScale);
+    void PaintYLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
+    void PaintXLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
+
+    // OwnLeftMargin() of the last target and device. Rule: valid while its
+    // key (the version, the target's size, the device's dots per inch, the
+    // font) is unchanged; OwnLeftMargin() compares the key, the one path
+    // that renews it.
+    struct MarginKey {
+        unsigned version = 0;
+        QSizeF size;
+        int dpiX = 0, dpiY = 0;
+        QFont font;
+        bool operator==(const MarginKey& other) const = default;
+    };
+    struct MarginMemo {
+        MarginKey key;
+        double margin = 0.0;
+    };
 
     ScopeSettings m_settings;
     std::vector<QPointF> m_points;
-    ScopeBackdrop m_backdrop;
+    DataExtent m_extent;
+    unsigned m_version = 0; // counts every setter and PlaySignal, for the caches
+    TraceCache m_trace;
+    LabelTexts m_labels;
+    mutable std::optional<MarginMemo> m_margin;
+    std::shared_ptr<EdgeGroup> m_edgeGroup;
 };

@@ -2,117 +2,183 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 namespace {
+
+constexpr double kSampleMarkSpacing = 8.0; // mark samples spread wider than this
+constexpr double kSampleDot = 1.6;
+
+// floor() without the library call, for the coordinates of a plot (well
+// inside the range of long long).
+double Floor(double v)
+{
+    const double truncated = static_cast<double>(static_cast<long long>(v));
+    return truncated > v ? truncated - 1.0 : truncated;
+}
 
 bool IsFinitePoint(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
-QPointF ClampedPixel(const ScopeMapping& mapping, const QPointF& value)
-{
-    const QRectF bounds = mapping.Plot().adjusted(-1.0, -1.0, 1.0, 1.0);
-    const QPointF p = mapping.ToPixel(value);
-    return { std::clamp(p.x(), bounds.left(), bounds.right()),
-             std::clamp(p.y(), bounds.top(), bounds.bottom()) };
-}
-
-// Splits at non-finite points and hands each finite point with its
-// successor (or nullptr for the last of a run) to `addPoint`.
-template <typename AddPoint>
-TraceRuns BuildRuns(const std::vector<QPointF>& points, AddPoint addPoint)
-{
-    TraceRuns runs;
-    QPolygonF current;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (!IsFinitePoint(points[i])) {
-            if (!current.isEmpty())
-                runs.push_back(std::move(current));
-            current = QPolygonF();
-            continue;
-        }
-        const bool hasNext = i + 1 < points.size() && IsFinitePoint(points[i + 1]);
-        addPoint(current, points[i], hasNext ? &points[i + 1] : nullptr);
+// Maps values to pixels no further than a pixel beyond the plot.
+class ClampedPixels {
+public:
+    explicit ClampedPixels(const ScopeMapping& mapping)
+        : m_mapping(mapping)
+        , m_bounds(mapping.Plot().adjusted(-1.0, -1.0, 1.0, 1.0))
+    {
     }
-    if (!current.isEmpty())
-        runs.push_back(std::move(current));
+
+    double X(double x) const { return std::clamp(m_mapping.XToPixel(x), m_bounds.left(), m_bounds.right()); }
+    double Y(double y) const { return std::clamp(m_mapping.YToPixel(y), m_bounds.top(), m_bounds.bottom()); }
+    QPointF operator()(const QPointF& value) const { return { X(value.x()), Y(value.y()) }; }
+
+private:
+    const ScopeMapping& m_mapping;
+    QRectF m_bounds;
+};
+
+using Points = std::span<const QPointF>;
+
+// The runs of finite points between non-finite ones.
+std::vector<Points> FiniteRuns(const std::vector<QPointF>& points)
+{
+    std::vector<Points> runs;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= points.size(); ++i) {
+        if (i < points.size() && IsFinitePoint(points[i]))
+            continue;
+        if (i > begin)
+            runs.push_back(Points(points).subspan(begin, i - begin));
+        begin = i + 1;
+    }
     return runs;
 }
 
-bool GoesForward(const QPolygonF& run)
+// The box of cells [column, column + 1) x [top, bottom) of `unit` each,
+// on whole painter coordinates.
+QRect Cell(double column, double top, double bottom, double unit)
 {
-    for (qsizetype i = 1; i < run.size(); ++i) {
-        if (run[i].x() < run[i - 1].x())
-            return false;
+    if (unit == 1.0)
+        return QRect(static_cast<int>(column), static_cast<int>(top), 1, static_cast<int>(bottom - top));
+    const auto at = [unit](double cells) { return static_cast<int>(Floor(cells * unit + 0.5)); };
+    return QRect(QPoint(at(column), at(top)), QPoint(at(column + 1.0) - 1, at(bottom) - 1));
+}
+
+// One box per column from the lowest to the highest y in it, reaching the
+// last y of the column before (`joined`) or the zero line (`zeroY`, stems),
+// snapped outwards to whole cells so a flat stretch is one cell tall.
+// Only for a run with at least one sample per column: at a sample more than
+// one column after the one before (or before it) the spans added are taken
+// back and the answer is false. The samples are mapped on the way, since
+// most traces of a pane are dense and need no pixel list.
+bool AddSpans(std::vector<QRect>& spans, Points run, const ClampedPixels& pixel, double unit, bool joined,
+              const double* zeroY)
+{
+    const double perUnit = 1.0 / unit;
+    const std::size_t first = spans.size();
+    double column = Floor(pixel.X(run[0].x()) * perUnit);
+    double last = pixel.Y(run[0].y());
+    double lo = last, hi = last;
+    const auto reach = [&](double y) {
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+    };
+    if (zeroY)
+        reach(*zeroY);
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        const double next = Floor(pixel.X(run[i].x()) * perUnit);
+        const double y = pixel.Y(run[i].y());
+        if (next != column) {
+            if (next != column + 1.0) {
+                spans.resize(first);
+                return false;
+            }
+            spans.push_back(Cell(column, Floor(lo * perUnit), Floor(hi * perUnit) + 1.0, unit));
+            column = next;
+            lo = hi = joined ? last : y;
+            if (zeroY)
+                reach(*zeroY);
+        }
+        reach(y);
+        last = y;
     }
+    spans.push_back(Cell(column, Floor(lo * perUnit), Floor(hi * perUnit) + 1.0, unit));
     return true;
+}
+
+// The run through its pixels; sample and hold (`steps`) holds each value
+// up to the next sample's x.
+QPolygonF Polyline(Points run, const ClampedPixels& pixel, bool steps)
+{
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(steps ? run.size() * 2 : run.size()));
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        line << pixel(run[i]);
+        if (steps && i + 1 < run.size())
+            line << QPointF(pixel.X(run[i + 1].x()), pixel.Y(run[i].y()));
+    }
+    return line;
+}
+
+void AddRun(TraceShape& shape, Points run, const ClampedPixels& pixel, bool steps, double unit)
+{
+    if (run.size() == 1) {
+        shape.dots.push_back(pixel(run.front()));
+        return;
+    }
+    if (AddSpans(shape.spans, run, pixel, unit, true, nullptr))
+        return;
+    shape.lines.push_back(Polyline(run, pixel, steps));
+    const QPolygonF& line = shape.lines.back();
+    const double spacing = std::fabs(line.back().x() - line.front().x()) / static_cast<double>(run.size() - 1);
+    if (!steps && spacing >= kSampleMarkSpacing * unit)
+        shape.dots.insert(shape.dots.end(), line.begin(), line.end());
+}
+
+void AddStems(TraceShape& shape, const std::vector<QPointF>& points, const ScopeMapping& mapping, double unit)
+{
+    const ClampedPixels pixel(mapping);
+    std::vector<QPointF> finite;
+    std::copy_if(points.begin(), points.end(), std::back_inserter(finite), IsFinitePoint);
+    const double zeroY = pixel.Y(0.0);
+    if (finite.size() > 1 && AddSpans(shape.spans, finite, pixel, unit, false, &zeroY))
+        return;
+    for (const QPointF& value : finite) {
+        const QPointF head = pixel(value);
+        shape.stems.emplace_back(QPointF(head.x(), zeroY), head);
+        shape.dots.push_back(head);
+    }
+    const double spacing = finite.size() > 1 ? mapping.Plot().width() / static_cast<double>(finite.size()) : 9.0;
+    shape.dotRadius = std::clamp(spacing / 3.0, 1.5, 3.0) * unit;
 }
 
 } // namespace
 
-TraceRuns BuildLineTrace(const ScopeMapping& mapping, const std::vector<QPointF>& points)
+TraceShape BuildTrace(const std::vector<QPointF>& points, int playMode, const ScopeMapping& mapping, double unit)
 {
-    return BuildRuns(points, [&](QPolygonF& run, const QPointF& p, const QPointF*) {
-        run << ClampedPixel(mapping, p);
-    });
-}
-
-TraceRuns BuildStepTrace(const ScopeMapping& mapping, const std::vector<QPointF>& points)
-{
-    return BuildRuns(points, [&](QPolygonF& run, const QPointF& p, const QPointF* next) {
-        run << ClampedPixel(mapping, p);
-        if (next)
-            run << ClampedPixel(mapping, QPointF(next->x(), p.y()));
-    });
-}
-
-std::vector<QLineF> BuildStems(const ScopeMapping& mapping, const std::vector<QPointF>& points)
-{
-    std::vector<QLineF> stems;
-    stems.reserve(points.size());
-    for (const QPointF& p : points) {
-        if (IsFinitePoint(p))
-            stems.emplace_back(ClampedPixel(mapping, QPointF(p.x(), 0.0)), ClampedPixel(mapping, p));
+    TraceShape shape;
+    shape.dotRadius = kSampleDot * unit;
+    if (playMode == ScopeCode::PlayStems) {
+        AddStems(shape, points, mapping, unit);
+        return shape;
     }
-    return stems;
+    const ClampedPixels pixel(mapping);
+    for (const Points run : FiniteRuns(points))
+        AddRun(shape, run, pixel, playMode == ScopeCode::PlaySteps, unit);
+    return shape;
 }
 
-QPolygonF DecimateByColumn(const QPolygonF& run)
+const TraceShape& TraceCache::Shape(const std::vector<QPointF>& points, int playMode, unsigned version,
+                                    const ScopeMapping& mapping, double unit)
 {
-    if (run.size() < 3 || !GoesForward(run))
-        return run;
-    QPolygonF out;
-    out.reserve(run.size());
-    qsizetype i = 0;
-    while (i < run.size()) {
-        const double column = std::floor(run[i].x());
-        qsizetype lowest = i;
-        qsizetype highest = i;
-        qsizetype j = i + 1;
-        for (; j < run.size() && std::floor(run[j].x()) == column; ++j) {
-            // Device y grows downwards, but either extreme is kept, so the
-            // names only say which index comes first.
-            if (run[j].y() < run[lowest].y())
-                lowest = j;
-            if (run[j].y() > run[highest].y())
-                highest = j;
-        }
-        const double x = column + 0.5;
-        const qsizetype firstExtreme = std::min(lowest, highest);
-        const qsizetype secondExtreme = std::max(lowest, highest);
-        out << QPointF(x, run[firstExtreme].y());
-        if (secondExtreme != firstExtreme)
-            out << QPointF(x, run[secondExtreme].y());
-        i = j;
+    Key key { version, mapping, unit };
+    if (!m_key || !(*m_key == key)) {
+        m_shape = BuildTrace(points, playMode, mapping, unit);
+        m_key = std::move(key);
     }
-    return out;
-}
-
-void DecimateDenseRuns(TraceRuns& runs, double plotWidth)
-{
-    for (QPolygonF& run : runs) {
-        if (static_cast<double>(run.size()) > plotWidth)
-            run = DecimateByColumn(run);
-    }
+    return m_shape;
 }

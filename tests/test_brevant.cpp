@@ -1,10 +1,8 @@
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
-#include "brevant/ScopePainter.h"
-#include "brevant/ScopeRange.h"
-#include "brevant/ScopeTicks.h"
+#include "brevant/ScopeScale.h"
 #include "brevant/ScopeTrace.h"
-#include "brevant/SpectrumPlans.h"
+#include "brevant/SpectrumPlan.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -178,6 +177,24 @@ Pane HarmonicsPane()
     return pane;
 }
 
+// The carrier's samples at amplitude A: A sin(t) on the program's grid.
+std::vector<QPointF> CarrierPoints(unsigned n, double amplitude)
+{
+    std::vector<QPointF> points;
+    double t = 0.0;
+    for (unsigned j = 0; j < n; ++j) {
+        points.emplace_back(t, amplitude * std::sin(t));
+        t = t + kSampleStep;
+    }
+    return points;
+}
+
+// A mapping of `points` onto a plot of `width` columns from x = 10.
+ScopeMapping PlotOf(const std::vector<QPointF>& points, double width, const ValueRange& y)
+{
+    return ScopeMapping(QRectF(10.0, 5.0, width, 100.0), ValueRange { 0.0, points.back().x() }, y);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pane)
@@ -198,12 +215,27 @@ private slots:
     void sineGivesOneLine();
     void spectrumArraysContract();
     void spectrumOfNonFiniteSamples();
-    void planCacheAcrossSizes();
+    void spectrumAcrossSizes();
 
     void niceSteps_data();
     void niceSteps();
     void yWindowHonoursOrWidensScale_data();
     void yWindowHonoursOrWidensScale();
+    void tickLabelsAreCompact_data();
+    void tickLabelsAreCompact();
+    void labelStrideKeepsThePeak_data();
+    void labelStrideKeepsThePeak();
+    void peakTick_data();
+    void peakTick();
+    void yLabelsShowThePeak_data();
+    void yLabelsShowThePeak();
+
+    void denseTraceIsConnectedSpans_data();
+    void denseTraceIsConnectedSpans();
+    void sparseTraceStaysALine_data();
+    void sparseTraceStaysALine();
+    void stemsAsLinesOrSpans();
+    void traceCacheRebuildsOnChange();
 
     void paneShowsWholeSignal_data();
     void paneShowsWholeSignal();
@@ -216,6 +248,7 @@ private slots:
     void screenRepaintMatchesRender();
     void linesKeepTheirWidthOnDenseScreens_data();
     void linesKeepTheirWidthOnDenseScreens();
+    void sharedLeftEdge();
 };
 
 // ---------------------------------------------------------------- CSignal
@@ -472,9 +505,9 @@ void TestBrevant::spectrumOfNonFiniteSamples()
     }
 }
 
-// Sizes alternate and exceed the cache's capacity: every call must use the
-// plan of its own length, including lengths evicted and planned again.
-void TestBrevant::planCacheAcrossSizes()
+// Sizes alternate and come back: every call must use the plan of its own
+// length, including lengths replanned after another.
+void TestBrevant::spectrumAcrossSizes()
 {
     const std::vector<unsigned> sizes { 751, 51, 3000, 26, 101, 751, 2, 3000, 13, 51 };
     std::map<unsigned, std::vector<double>> first;
@@ -482,7 +515,6 @@ void TestBrevant::planCacheAcrossSizes()
         CSignal s = SignalOf(points, [&](unsigned j) { return std::cos(j * 0.7 + points) + 0.25 * j / points; });
         s.RedimArmoniche(12);
         s.DoSpettro(12);
-        QVERIFY(SpectrumPlanCache::Instance().Count() <= SpectrumPlanCache::Capacity);
         for (unsigned k = 0; k < 12; ++k)
             QVERIFY(std::abs(Harmonic(s, k) - DirectHarmonic(s.m_pY, points - 1, k)) < 1e-11);
         const std::vector<double> amplitudes(s.m_pArmAmpiezze, s.m_pArmAmpiezze + 12);
@@ -556,6 +588,273 @@ void TestBrevant::yWindowHonoursOrWidensScale()
     const ValueRange range = FitYRange(settings, extent);
     QVERIFY2(std::fabs(range.lo - lo) < 1e-12 && std::fabs(range.hi - hi) < 1e-12,
              qPrintable(QStringLiteral("[%1, %2]").arg(range.lo).arg(range.hi)));
+}
+
+void TestBrevant::tickLabelsAreCompact_data()
+{
+    QTest::addColumn<double>("reach");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("amplitude 1, its peak") << 1.1 << 0.2 << 5 * 0.2 << "1.0";
+    QTest::newRow("amplitude 1, zero") << 1.1 << 0.2 << 0.0 << "0.0";
+    QTest::newRow("rounding noise at zero") << 1.1 << 0.2 << 0.1 + 0.2 - 0.3 << "0.0";
+    QTest::newRow("negative") << 1.1 << 0.2 << -3 * 0.2 << "-0.6";
+    QTest::newRow("time axis") << 190.6 << 20.0 << 180.0 << "180";
+    QTest::newRow("six digits stay fixed") << 1.1e5 << 2e4 << 1e5 << "100000";
+    QTest::newRow("hundredths") << 0.011 << 0.002 << 5 * 0.002 << "0.010";
+    QTest::newRow("micro, peak") << 1.1e-6 << 2e-7 << 5 * 2e-7 << "1e-06";
+    QTest::newRow("micro, negative") << 1.1e-6 << 2e-7 << -5 * 2e-7 << "-1e-06";
+    QTest::newRow("micro, two digits") << 1.3e-6 << 2e-7 << 6 * 2e-7 << "1.2e-06";
+    QTest::newRow("mega, peak") << 1.1e6 << 2e5 << 5 * 2e5 << "1e+06";
+    QTest::newRow("mega, zero") << 1.1e6 << 2e5 << 0.0 << "0";
+    QTest::newRow("1e300, peak") << 1.1e300 << 2e299 << 5 * 2e299 << "1e+300";
+    QTest::newRow("2.5e+300") << 3e300 << 5e299 << 5 * 5e299 << "2.5e+300";
+}
+
+// Every label of the window, not only the row's, stays within 9 characters
+// (sign, two mantissa digits and point, e, sign, three exponent digits).
+void TestBrevant::tickLabelsAreCompact()
+{
+    QFETCH(double, reach);
+    QFETCH(double, step);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    const ValueRange range { -reach, reach };
+    const TickFormat format(range, step);
+    QCOMPARE(format.Label(value), text);
+    for (const double tick : TickValues(range, step))
+        QVERIFY2(format.Label(tick).size() <= 9, qPrintable(format.Label(tick)));
+}
+
+void TestBrevant::labelStrideKeepsThePeak_data()
+{
+    QTest::addColumn<double>("pixelsPerTick");
+    QTest::addColumn<long long>("anchor");
+    QTest::addColumn<int>("stride");
+    // Labels must be 15 pixels apart in every row.
+    QTest::newRow("room for every tick") << 20.0 << 5LL << 1;
+    QTest::newRow("no peak: 1-2-5") << 7.7 << 0LL << 2;
+    QTest::newRow("peak on tick 5: 0 and the peak") << 7.7 << 5LL << 5;
+    QTest::newRow("peak on tick 6: every second") << 7.7 << 6LL << 2;
+    QTest::newRow("peak on tick 4, too close for any divisor") << 3.0 << 4LL << 5;
+}
+
+void TestBrevant::labelStrideKeepsThePeak()
+{
+    QFETCH(double, pixelsPerTick);
+    QFETCH(long long, anchor);
+    QFETCH(int, stride);
+    QCOMPARE(LabelStride(pixelsPerTick, 15.0, anchor), stride);
+}
+
+void TestBrevant::peakTick_data()
+{
+    QTest::addColumn<double>("peak");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<long long>("index");
+    QTest::newRow("sampled sine of amplitude 1") << std::sin(6 * kSampleStep) << 0.2 << 5LL;
+    QTest::newRow("exactly on a tick") << 1.0 << 0.2 << 5LL;
+    QTest::newRow("negative peak") << -0.998 << 0.2 << 5LL;
+    QTest::newRow("harmonic 2/pi, between ticks") << 2.0 / kPi << 0.2 << 0LL;
+    QTest::newRow("QAM sqrt 2, between ticks") << std::sqrt(2.0) << 0.5 << 0LL;
+    QTest::newRow("micro") << 0.998e-6 << 2e-7 << 5LL;
+    QTest::newRow("1e300") << 0.998e300 << 2e299 << 5LL;
+    QTest::newRow("below the first tick") << 0.05 << 0.2 << 0LL;
+    QTest::newRow("not a number") << kNaN << 0.2 << 0LL;
+}
+
+void TestBrevant::peakTick()
+{
+    QFETCH(double, peak);
+    QFETCH(double, step);
+    QFETCH(long long, index);
+    QCOMPARE(PeakTick(peak, step), index);
+}
+
+void TestBrevant::yLabelsShowThePeak_data()
+{
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<double>("yScale");
+    QTest::addColumn<QString>("peak");
+    QTest::newRow("pulse train") << -1.0 << 1.2 << "1.0";
+    QTest::newRow("carrier 1e-6") << 1e-6 << 2.2e-6 << "1e-06";
+    QTest::newRow("carrier 1") << 1.0 << 2.2 << "1.0";
+    QTest::newRow("carrier 3") << 3.0 << 6.6 << "3";
+    QTest::newRow("carrier 1e6") << 1e6 << 2.2e6 << "1e+06";
+    QTest::newRow("carrier 1e300") << 1e300 << 2.2e300 << "1e+300";
+}
+
+// A pane of the main window's size: the peak carries a label (and, for a
+// carrier, so does its negative), and every label fits the margin.
+void TestBrevant::yLabelsShowThePeak()
+{
+    QFETCH(double, amplitude);
+    QFETCH(double, yScale);
+    QFETCH(QString, peak);
+    std::vector<QPointF> points = CarrierPoints(751, amplitude);
+    if (amplitude < 0.0) {
+        for (QPointF& p : points)
+            p.setY(std::sin(p.x() / 8.0) >= 0.0 ? 1.0 : 0.0);
+    }
+    ScopeSettings settings;
+    settings.yFullScale = yScale;
+    settings.xFullScale = 1502 * kXScaleFactor;
+    const ScopeScale scale(settings, DataExtent::Of(points));
+    const QRectF target(0.0, 0.0, 840.0, 110.0);
+    QFont font;
+    font.setPointSizeF(8.0);
+    const QFontMetricsF metrics(font);
+    const ScopeLayout layout = scale.LayOut(target, metrics, scale.LeftMargin(target, metrics));
+    QStringList texts;
+    for (const auto& [value, text] : scale.YLabels(layout)) {
+        texts << text;
+        QVERIFY2(metrics.horizontalAdvance(text) <= layout.labelRoom, qPrintable(text));
+    }
+    QVERIFY2(texts.contains(peak), qPrintable(texts.join(QLatin1Char(' '))));
+    if (amplitude > 0.0)
+        QVERIFY2(texts.contains(QLatin1Char('-') + peak), qPrintable(texts.join(QLatin1Char(' '))));
+}
+
+// ---------------------------------------------------------------- trace geometry
+
+void TestBrevant::denseTraceIsConnectedSpans_data()
+{
+    QTest::addColumn<int>("playMode");
+    QTest::addColumn<unsigned>("samples");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("amplitude");
+    QTest::newRow("carrier, 3000 in 300 columns") << int(ScopeCode::PlayLine) << 3000u << 300.0 << 1.0;
+    QTest::newRow("carrier, 751 in 700 columns") << int(ScopeCode::PlayLine) << 751u << 700.0 << 1.0;
+    QTest::newRow("just over one sample per column") << int(ScopeCode::PlayLine) << 301u << 297.0 << 1.0;
+    QTest::newRow("square wave steps, 3000 in 300") << int(ScopeCode::PlaySteps) << 3000u << 300.0 << -1.0;
+    QTest::newRow("square wave steps, 751 in 700") << int(ScopeCode::PlaySteps) << 751u << 700.0 << -1.0;
+}
+
+// One span per column, columns side by side; each span holds the pixel of
+// every sample in its column and shares a row with the span before it, so
+// a steep edge leaves no gap; steps hold each level up to the next sample.
+void TestBrevant::denseTraceIsConnectedSpans()
+{
+    QFETCH(int, playMode);
+    QFETCH(unsigned, samples);
+    QFETCH(double, width);
+    QFETCH(double, amplitude);
+    std::vector<QPointF> points = CarrierPoints(samples, std::fabs(amplitude));
+    if (amplitude < 0.0) {
+        for (std::size_t j = 0; j < points.size(); ++j)
+            points[j].setY((j / 94) % 2 ? 0.0 : 1.0);
+    }
+    const ScopeMapping map = PlotOf(points, width, ValueRange { -1.1, 1.1 });
+    const TraceShape shape = BuildTrace(points, playMode, map, 1.0);
+    QVERIFY(shape.lines.empty());
+    QVERIFY(shape.dots.empty());
+    QVERIFY(!shape.spans.empty());
+    for (std::size_t c = 0; c < shape.spans.size(); ++c) {
+        const QRect& span = shape.spans[c];
+        QCOMPARE(span.width(), 1);
+        if (c == 0)
+            continue;
+        const QRect& before = shape.spans[c - 1];
+        QCOMPARE(span.left(), before.left() + 1);
+        QVERIFY2(std::max(span.top(), before.top()) <= std::min(span.bottom(), before.bottom()),
+                 qPrintable(QStringLiteral("gap before column %1").arg(span.left())));
+    }
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const QPoint pixel = map.ToPixel(points[j]).toPoint();
+        const auto column = static_cast<std::size_t>(std::floor(map.ToPixel(points[j]).x()) - shape.spans.front().left());
+        QVERIFY(column < shape.spans.size());
+        QVERIFY2(shape.spans[column].adjusted(0, -1, 0, 1).contains(QPoint(shape.spans[column].left(), pixel.y())),
+                 qPrintable(QStringLiteral("sample %1").arg(j)));
+        if (playMode == ScopeCode::PlaySteps && j > 0) {
+            const int held = static_cast<int>(std::floor(map.YToPixel(points[j - 1].y())));
+            QVERIFY(shape.spans[column].top() <= held && held <= shape.spans[column].bottom());
+        }
+    }
+}
+
+void TestBrevant::sparseTraceStaysALine_data()
+{
+    QTest::addColumn<int>("playMode");
+    QTest::addColumn<unsigned>("samples");
+    QTest::addColumn<bool>("dotted");
+    QTest::newRow("a sample every 1.5 columns") << int(ScopeCode::PlayLine) << 201u << false;
+    QTest::newRow("a sample every 10 columns: marked") << int(ScopeCode::PlayLine) << 31u << true;
+    QTest::newRow("steps, a sample every 1.5 columns") << int(ScopeCode::PlaySteps) << 201u << false;
+}
+
+// Fewer samples than columns: an antialiased polyline through every sample
+// (steps add the corner where each level ends), no spans.
+void TestBrevant::sparseTraceStaysALine()
+{
+    QFETCH(int, playMode);
+    QFETCH(unsigned, samples);
+    QFETCH(bool, dotted);
+    const std::vector<QPointF> points = CarrierPoints(samples, 1.0);
+    const ScopeMapping map = PlotOf(points, 300.0, ValueRange { -1.1, 1.1 });
+    const TraceShape shape = BuildTrace(points, playMode, map, 1.0);
+    QVERIFY(shape.spans.empty());
+    QCOMPARE(shape.lines.size(), std::size_t(1));
+    const bool steps = playMode == ScopeCode::PlaySteps;
+    QCOMPARE(shape.lines.front().size(), qsizetype(steps ? 2 * samples - 1 : samples));
+    QCOMPARE(shape.lines.front()[steps ? 2 : 1], map.ToPixel(points[1]));
+    if (steps)
+        QCOMPARE(shape.lines.front()[1], map.ToPixel(QPointF(points[1].x(), points[0].y())));
+    QCOMPARE(shape.dots.size(), dotted ? std::size_t(samples) : std::size_t(0));
+}
+
+// Seven harmonics are stems with a dot on each; 100000 in 300 columns are
+// spans from the zero line, one per column.
+void TestBrevant::stemsAsLinesOrSpans()
+{
+    const ValueRange y { -0.05, 1.0 };
+    std::vector<QPointF> few;
+    for (int k = 0; k < 7; ++k)
+        few.emplace_back(2.0 * k, k % 2 ? 2.0 / (kPi * k) : 0.0);
+    const ScopeMapping fewMap = PlotOf(few, 300.0, y);
+    const TraceShape sparse = BuildTrace(few, ScopeCode::PlayStems, fewMap, 1.0);
+    QVERIFY(sparse.spans.empty());
+    QCOMPARE(sparse.stems.size(), few.size());
+    QCOMPARE(sparse.dots.size(), few.size());
+    QCOMPARE(sparse.stems[3].p1().y(), fewMap.YToPixel(0.0));
+    QCOMPARE(sparse.stems[3].p2(), fewMap.ToPixel(few[3]));
+
+    std::vector<QPointF> many;
+    for (int k = 0; k < 100000; ++k)
+        many.emplace_back(2.0 * k, k == 54321 ? 0.9 : 1.0 / (1.0 + k));
+    const ScopeMapping manyMap = PlotOf(many, 300.0, y);
+    const TraceShape dense = BuildTrace(many, ScopeCode::PlayStems, manyMap, 1.0);
+    QVERIFY(dense.stems.empty() && dense.dots.empty());
+    QVERIFY(dense.spans.size() <= 301);
+    const int zero = static_cast<int>(std::floor(manyMap.YToPixel(0.0)));
+    for (const QRect& span : dense.spans)
+        QVERIFY(span.top() <= zero && zero <= span.bottom());
+    const double spikeX = manyMap.XToPixel(many[54321].x());
+    const auto spike = std::find_if(dense.spans.begin(), dense.spans.end(),
+                                    [&](const QRect& span) { return span.left() == std::floor(spikeX); });
+    QVERIFY(spike != dense.spans.end());
+    QVERIFY(spike->top() <= manyMap.YToPixel(0.9));
+}
+
+// The kept trace follows every change it is drawn from: points, play mode,
+// windows, size; drawing it equals drawing a fresh one.
+void TestBrevant::traceCacheRebuildsOnChange()
+{
+    TraceCache cache;
+    const std::vector<QPointF> carrier = CarrierPoints(3000, 1.0);
+    const std::vector<QPointF> sparse = CarrierPoints(100, 1.0);
+    const ScopeMapping wide = PlotOf(carrier, 300.0, ValueRange { -1.1, 1.1 });
+    const ScopeMapping narrow = PlotOf(carrier, 200.0, ValueRange { -1.1, 1.1 });
+    const ScopeMapping tall = PlotOf(carrier, 300.0, ValueRange { -2.2, 2.2 });
+    const auto same = [](const TraceShape& a, const TraceShape& b) {
+        return a.spans == b.spans && a.lines == b.lines && a.dots == b.dots && a.stems == b.stems;
+    };
+    QVERIFY(same(cache.Shape(carrier, ScopeCode::PlayLine, 1, wide, 1.0), BuildTrace(carrier, ScopeCode::PlayLine, wide, 1.0)));
+    QVERIFY(same(cache.Shape(sparse, ScopeCode::PlayLine, 2, wide, 1.0), BuildTrace(sparse, ScopeCode::PlayLine, wide, 1.0)));
+    QVERIFY(same(cache.Shape(sparse, ScopeCode::PlaySteps, 3, wide, 1.0), BuildTrace(sparse, ScopeCode::PlaySteps, wide, 1.0)));
+    QVERIFY(same(cache.Shape(carrier, ScopeCode::PlayLine, 4, narrow, 1.0), BuildTrace(carrier, ScopeCode::PlayLine, narrow, 1.0)));
+    QVERIFY(same(cache.Shape(carrier, ScopeCode::PlayLine, 4, tall, 1.0), BuildTrace(carrier, ScopeCode::PlayLine, tall, 1.0)));
+    QVERIFY(same(cache.Shape(carrier, ScopeCode::PlayLine, 4, tall, 2.0), BuildTrace(carrier, ScopeCode::PlayLine, tall, 2.0)));
 }
 
 // ---------------------------------------------------------------- scope pane
@@ -717,31 +1016,37 @@ void TestBrevant::stemsRiseFromZeroLine()
 
 void TestBrevant::decimationKeepsSpikes()
 {
-    // In pixel space: 3000 vertices over 300 columns with one spike up and
-    // one down; the collapsed run keeps both and at most two per column.
-    QPolygonF run;
+    // 3000 samples over about 300 columns with one spike up and one down:
+    // one span per column, and the spikes' columns reach their heights.
+    std::vector<QPointF> points;
     for (int i = 0; i < 3000; ++i)
-        run << QPointF(10.0 + i * 0.1, i == 1234 ? 5.0 : (i == 2345 ? 195.0 : 100.0));
-    const QPolygonF collapsed = DecimateByColumn(run);
-    QVERIFY(collapsed.size() <= 2 * 300 + 2);
-    const auto hasY = [&](double y) {
-        return std::any_of(collapsed.begin(), collapsed.end(), [y](const QPointF& p) { return p.y() == y; });
+        points.emplace_back(i, i == 1234 ? 1.0 : (i == 2345 ? -1.0 : 0.0));
+    const ScopeMapping map(QRectF(10.0, 10.0, 300.0, 180.0), ValueRange { 0.0, 2999.0 }, ValueRange { -1.0, 1.0 });
+    const TraceShape shape = BuildTrace(points, ScopeCode::PlayLine, map, 1.0);
+    QVERIFY(shape.lines.empty());
+    QVERIFY(shape.spans.size() <= 301);
+    const auto reaches = [&](double value) {
+        const double py = map.YToPixel(value);
+        const double px = map.XToPixel(value > 0 ? 1234 : 2345);
+        return std::any_of(shape.spans.begin(), shape.spans.end(), [&](const QRectF& span) {
+            return span.left() <= px && px < span.right() && span.top() <= py + 1.0 && py - 1.0 <= span.bottom();
+        });
     };
-    QVERIFY(hasY(5.0));
-    QVERIFY(hasY(195.0));
+    QVERIFY(reaches(1.0));
+    QVERIFY(reaches(-1.0));
 
     // On a pane: a one-sample spike among 3000 still reaches its height.
     Pane pane = MainPane(3000, 2.2, [](unsigned j) { return j == 1501 ? 1.0 : 0.0; });
     CEditScope scope;
     Feed(scope, pane);
     const QImage image = RenderPane(scope, QSize(400, 150));
-    const ScopeMapping map = MappingOf(scope, image);
-    QVERIFY(TraceNear(image, map.ToPixel(QPointF(pane.x[1501], 1.0))));
-    QVERIFY(TraceNear(image, map.ToPixel(QPointF(pane.x[1501], 0.5))));
+    const ScopeMapping paneMap = MappingOf(scope, image);
+    QVERIFY(TraceNear(image, paneMap.ToPixel(QPointF(pane.x[1501], 1.0))));
+    QVERIFY(TraceNear(image, paneMap.ToPixel(QPointF(pane.x[1501], 0.5))));
 }
 
-// The screen keeps its backdrop between repaints; whatever changes, a
-// repaint must show what a fresh Render() shows.
+// The screen keeps its trace, labels and margin between repaints; whatever
+// changes, a repaint must show what a fresh Render() shows.
 void TestBrevant::screenRepaintMatchesRender()
 {
     CEditScope scope;
@@ -766,6 +1071,18 @@ void TestBrevant::screenRepaintMatchesRender()
     QCOMPARE(screen(), RenderPane(scope, scope.size()));
     scope.resize(400, 120);
     QCOMPARE(screen(), RenderPane(scope, scope.size()));
+    scope.SetPlayMode(ScopeCode::PlaySteps); // same points, other shape
+    QCOMPARE(screen(), RenderPane(scope, scope.size()));
+
+    // A pane sharing the left edge widens its labels: the plot moves.
+    CEditScope partner;
+    partner.resize(scope.size());
+    CEditScope::ShareLeftEdge({ &scope, &partner });
+    const QImage before = screen();
+    Feed(partner, MainPane(751, 2.2e300, [](unsigned j) { return 1e300 * std::sin(j * kSampleStep); }));
+    const QImage after = screen();
+    QVERIFY(after != before);
+    QCOMPARE(after, RenderPane(scope, scope.size()));
 
     Pane stems = HarmonicsPane();
     Feed(scope, stems);
@@ -809,6 +1126,37 @@ void TestBrevant::linesKeepTheirWidthOnDenseScreens()
         }
     }
     QCOMPARE(thickest, ratio);
+}
+
+// Panes told to share their left edge put their plot areas on one left
+// edge, the widest that any of their labels needs; a pane leaving the group
+// (destroyed) no longer widens the others.
+void TestBrevant::sharedLeftEdge()
+{
+    auto wide = std::make_unique<CEditScope>();
+    CEditScope train;
+    for (CEditScope* pane : { wide.get(), &train })
+        pane->resize(700, 110);
+    Feed(*wide, MainPane(751, 2.2e6, [](unsigned j) { return 1e6 * std::sin(j * kSampleStep); }));
+    Feed(train, PulseTrainPane());
+    const auto left = [](const CEditScope& pane) { return pane.MappingFor(QRectF(pane.rect()), &pane).Plot().left(); };
+    const double alone = left(train);
+    QVERIFY(left(*wide) > alone + 5.0);
+
+    CEditScope::ShareLeftEdge({ wide.get(), &train });
+    QCOMPARE(left(train), left(*wide));
+    QImage image(train.size(), QImage::Format_ARGB32_Premultiplied);
+    train.render(&image);
+    QCOMPARE(MappingOf(train, image).Plot().left(), left(*wide));
+    QVERIFY(TraceNear(image, QPointF(left(*wide), MappingOf(train, image).YToPixel(1.0))));
+
+    // Labels that shrink bring the shared edge back in.
+    Feed(*wide, MainPane(751, 2.2, [](unsigned j) { return std::sin(j * kSampleStep); }));
+    QCOMPARE(left(train), alone);
+    Feed(*wide, MainPane(751, 2.2e6, [](unsigned j) { return 1e6 * std::sin(j * kSampleStep); }));
+    QVERIFY(left(train) > alone + 5.0);
+    wide.reset();
+    QCOMPARE(left(train), alone);
 }
 
 QTEST_MAIN(TestBrevant)

@@ -61,8 +61,8 @@ bool CQuendraDlg::OnInitDialog()
         pane->SetXScaleTo(2, 1.0);
     }
     for (CEditScope* pane : {&m_scopeModulating, &m_scopeCarrier, &m_scopeModulated}) {
-        pane->SetXType(3);
-        pane->SetYType(5);
+        pane->SetXType(ScopeCode::XMinorTicks);
+        pane->SetYType(ScopeCode::YAuto);
     }
     for (CEditScope* pane : {&m_scopeModulated, &m_scopeCarrier, &m_scopeModulating}) {
         pane->SetXGrid(5.0);

@@ -43,9 +43,9 @@ void CQuendraDlg::BuildModulating()
 
     m_scopeModulating.SetYScaleTo(1.2);
     m_scopeModulating.SetXScaleTo(XFullScale(n));
-    m_scopeModulating.SetXType(3);
-    m_scopeModulating.SetYType(5);
-    m_scopeModulating.SetPlayMode(3);
+    m_scopeModulating.SetXType(ScopeCode::XMinorTicks);
+    m_scopeModulating.SetYType(ScopeCode::YAuto);
+    m_scopeModulating.SetPlayMode(ScopeCode::PlaySteps);
     m_scopeModulating.PlaySignal(m_sigModulating.m_pX, m_sigModulating.m_pY, static_cast<int>(n));
     m_scopeModulating.update();
 }
@@ -67,8 +67,8 @@ void CQuendraDlg::BuildCarrier()
 
     m_scopeCarrier.SetYScaleTo(m_params.carrierAmplitude * 2.2);
     m_scopeCarrier.SetXScaleTo(XFullScale(n));
-    m_scopeCarrier.SetXType(1);
-    m_scopeCarrier.SetYType(5);
+    m_scopeCarrier.SetXType(ScopeCode::XLabelled);
+    m_scopeCarrier.SetYType(ScopeCode::YAuto);
 
     engine::FillCarrier(m_params, m_carrierPeriod, m_sigCarrier.m_pX, m_sigCarrier.m_pY, n);
     m_scopeCarrier.PlaySignal(m_sigCarrier.m_pX, m_sigCarrier.m_pY, static_cast<int>(n));
@@ -93,8 +93,8 @@ void CQuendraDlg::ShowModulated(double yFullScale)
     const unsigned n = m_sigModulated.m_nPunti;
     m_scopeModulated.SetYScaleTo(yFullScale);
     m_scopeModulated.SetXScaleTo(XFullScale(n));
-    m_scopeModulated.SetXType(1);
-    m_scopeModulated.SetYType(5);
+    m_scopeModulated.SetXType(ScopeCode::XLabelled);
+    m_scopeModulated.SetYType(ScopeCode::YAuto);
     m_scopeModulated.PlaySignal(m_sigModulated.m_pX, m_sigModulated.m_pY, static_cast<int>(n));
     m_scopeModulated.update();
 }
@@ -146,8 +146,8 @@ void CQuendraDlg::ModulateQam()
         MapQam16();
     // SynthesizeQam has given the pane its two scales already.
     const unsigned n = m_sigModulated.m_nPunti;
-    m_scopeModulated.SetXType(1);
-    m_scopeModulated.SetYType(5);
+    m_scopeModulated.SetXType(ScopeCode::XLabelled);
+    m_scopeModulated.SetYType(ScopeCode::YAuto);
     m_scopeModulated.PlaySignal(m_sigModulated.m_pX, m_sigModulated.m_pY, static_cast<int>(n));
     m_scopeModulated.update();
 }

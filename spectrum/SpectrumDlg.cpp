@@ -97,8 +97,8 @@ bool CSpectrumDlg::OnInitDialog()
 
     SetWindowText(m_strTitle);
 
-    m_scope.SetXType(3);
-    m_scope.SetYType(4);
+    m_scope.SetXType(ScopeCode::XMinorTicks);
+    m_scope.SetYType(ScopeCode::YFromZero);
 
     m_grid.AttachGrid(this, IDC_HARMONICS_GRID);
     m_grid.SetNumberCols(0, true);
@@ -151,11 +151,11 @@ void CSpectrumDlg::ShowSpectrum(const double* amplitudes, const double* phases, 
 
     m_scope.SetYScaleTo(1.1 * m_pSignal->m_dPicco);
     m_scope.SetXScaleTo(1.1 * lastX);
-    m_scope.SetPlayMode(2);
+    m_scope.SetPlayMode(ScopeCode::PlayStems);
     m_scope.SetXGrid(0.0);
-    m_scope.DisplayAxis(1);
-    m_scope.SetXType(3);
-    m_scope.SetYType(5);
+    m_scope.DisplayAxis(ScopeCode::AxisShown);
+    m_scope.SetXType(ScopeCode::XMinorTicks);
+    m_scope.SetYType(ScopeCode::YAuto);
     m_scope.PlaySignal(x.data(), amplitudes, static_cast<int>(count));
     m_scope.update();
 }

@@ -30,53 +30,14 @@ void CEditScope::SetYScaleTo(int divisions, double unitsPerDivision)
     SetYScaleTo(static_cast<double>(divisions) * unitsPerDivision);
 }
 
-void CEditScope::SetXScaleTo(double fullScale)
-{
-    m_settings.xFullScale = fullScale;
-    Changed();
-}
-
-void CEditScope::SetYScaleTo(double fullScale)
-{
-    m_settings.yFullScale = fullScale;
-    Changed();
-}
-
-void CEditScope::SetXGrid(double divisions)
-{
-    m_settings.xGrid = divisions;
-    Changed();
-}
-
-void CEditScope::SetYGrid(double divisions)
-{
-    m_settings.yGrid = divisions;
-    Changed();
-}
-
-void CEditScope::SetXType(int type)
-{
-    m_settings.xType = type;
-    Changed();
-}
-
-void CEditScope::SetYType(int type)
-{
-    m_settings.yType = type;
-    Changed();
-}
-
-void CEditScope::SetPlayMode(int mode)
-{
-    m_settings.playMode = mode;
-    Changed();
-}
-
-void CEditScope::DisplayAxis(int mode)
-{
-    m_settings.axisMode = mode;
-    Changed();
-}
+void CEditScope::SetXScaleTo(double fullScale) { Store(m_settings.xFullScale, fullScale); }
+void CEditScope::SetYScaleTo(double fullScale) { Store(m_settings.yFullScale, fullScale); }
+void CEditScope::SetXGrid(double divisions) { Store(m_settings.xGrid, divisions); }
+void CEditScope::SetYGrid(double divisions) { Store(m_settings.yGrid, divisions); }
+void CEditScope::SetXType(int type) { Store(m_settings.xType, type); }
+void CEditScope::SetYType(int type) { Store(m_settings.yType, type); }
+void CEditScope::SetPlayMode(int mode) { Store(m_settings.playMode, mode); }
+void CEditScope::DisplayAxis(int mode) { Store(m_settings.axisMode, mode); }
 
 void CEditScope::PlaySignal(const double* x, const double* y, int n)
 {

@@ -130,6 +130,12 @@ private:
     // Counts the change and schedules a repaint of this pane and of the
     // panes sharing its edge, whose margin may follow this pane's labels.
     void Changed();
+    template <class T>
+    void Store(T& setting, T value)
+    {
+        setting = value;
+        Changed();
+    }
     void LeaveEdgeGroup();
     // The left margin this pane's own labels need, and the one it shares.
     double OwnLeftMargin(const QRectF& target, const QPaintDevice* device) const;

@@ -25,14 +25,19 @@ double Sign16(QChar bit)
     return bit == u'1' ? 1.0 : -1.0;
 }
 
+QamSymbols WithRoomFor(qsizetype count)
+{
+    QamSymbols symbols;
+    symbols.inPhase.reserve(std::size_t(count));
+    symbols.quadrature.reserve(std::size_t(count));
+    return symbols;
+}
+
 } // namespace
 
 QamSymbols MapQam4(QStringView sequence)
 {
-    QamSymbols symbols;
-    const qsizetype count = sequence.size() / 2;
-    symbols.inPhase.reserve(std::size_t(count));
-    symbols.quadrature.reserve(std::size_t(count));
+    QamSymbols symbols = WithRoomFor(sequence.size() / 2);
     for (qsizetype k = 0; 2 * k + 1 < sequence.size(); ++k) {
         symbols.inPhase.push_back(sequence[2 * k] == u'1' ? -1.0 : 1.0);
         symbols.quadrature.push_back(sequence[2 * k + 1] == u'1' ? -1.0 : 1.0);
@@ -42,10 +47,7 @@ QamSymbols MapQam4(QStringView sequence)
 
 QamSymbols MapQam16(QStringView sequence)
 {
-    QamSymbols symbols;
-    const qsizetype count = sequence.size() / 4;
-    symbols.inPhase.reserve(std::size_t(count));
-    symbols.quadrature.reserve(std::size_t(count));
+    QamSymbols symbols = WithRoomFor(sequence.size() / 4);
     for (qsizetype k = 0; 4 * k + 3 < sequence.size(); ++k) {
         const QStringView bits = sequence.sliced(4 * k, 4);
         const bool sameSigns = bits[0] == bits[1];

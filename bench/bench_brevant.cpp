@@ -1,8 +1,8 @@
 // Spectrum and scope panes: each benchmark checks its answer before timing.
 //
 // DoSpettro(201) on 751 and 3000 samples (periods 750 and the prime 2999)
-// with the plan kept, and with a new plan on every call (the length
-// alternating), beside the bare fftw_execute of the same plan. One
+// with the plan kept, and with a plan made for every call, beside the bare
+// fftw_execute of the same plan. One
 // 3000-point pane (argument 0 the carrier, 1 the pulse train) painted into a
 // 1000 x 200 image, as a screen repaint and afresh, beside a bare
 // antialiased drawPolyline of the same points through the same mapping.
@@ -15,7 +15,7 @@
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
 #include "brevant/ScopeTrace.h"
-#include "brevant/SpectrumPlan.h"
+#include "brevant/SpectrumPlans.h"
 #include "res/InstallResources.h"
 
 #include <benchmark/benchmark.h>
@@ -90,17 +90,13 @@ void BM_DoSpettro(benchmark::State& state)
 }
 BENCHMARK(BM_DoSpettro)->Arg(751)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
-// A spectrum whose length differs from the last one's: the kept plan is
-// replaced, so every call plans its transform afresh (the other signal,
-// of 751 samples or of 3000, runs in between, untimed).
-void BM_DoSpettroNewLength(benchmark::State& state)
+// A spectrum whose length has no plan yet, as when a signal of a new
+// length is analysed: the plans are dropped (untimed) before every call.
+void BM_DoSpettroNewPlan(benchmark::State& state)
 {
-    const auto points = static_cast<unsigned>(state.range(0));
-    CSignal s = MakeSignal(points);
-    CSignal other = MakeSignal(points == 751 ? 3000 : 751);
+    CSignal s = MakeSignal(static_cast<unsigned>(state.range(0)));
     s.RedimArmoniche(kHarmonics);
-    other.RedimArmoniche(kHarmonics);
-    other.DoSpettro(kHarmonics);
+    SpectrumPlanCache::Instance().Clear();
     s.DoSpettro(kHarmonics);
     if (!SpectrumIsRight(s)) {
         state.SkipWithError("spectrum differs from the direct sum");
@@ -108,19 +104,19 @@ void BM_DoSpettroNewLength(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        other.DoSpettro(kHarmonics);
+        SpectrumPlanCache::Instance().Clear();
         state.ResumeTiming();
         s.DoSpettro(kHarmonics);
         benchmark::DoNotOptimize(s.m_pArmAmpiezze[kHarmonics - 1]);
     }
 }
-BENCHMARK(BM_DoSpettroNewLength)->Arg(751)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoSpettroNewPlan)->Arg(751)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_FftwExecute(benchmark::State& state)
 {
     const auto points = static_cast<unsigned>(state.range(0));
     const CSignal s = MakeSignal(points);
-    SpectrumPlan& plan = SpectrumPlan::ForSize(static_cast<int>(points - 1));
+    SpectrumPlan& plan = SpectrumPlanCache::Instance().PlanFor(static_cast<int>(points - 1));
     std::copy_n(s.m_pY, points - 1, plan.Input());
     plan.Execute();
     const std::complex<double> first(plan.Output()[1][0], plan.Output()[1][1]);

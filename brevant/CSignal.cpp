@@ -1,6 +1,6 @@
 #include "brevant/CSignal.h"
 
-#include "brevant/SpectrumPlan.h"
+#include "brevant/SpectrumPlans.h"
 
 #include <algorithm>
 #include <array>
@@ -136,7 +136,7 @@ void CSignal::DoSpettro(unsigned n)
         return;
     }
     const unsigned period = m_nPunti - 1;
-    SpectrumPlan& plan = SpectrumPlan::ForSize(static_cast<int>(period));
+    SpectrumPlan& plan = SpectrumPlanCache::Instance().PlanFor(static_cast<int>(period));
     std::copy_n(m_pY, period, plan.Input());
     plan.Execute();
 

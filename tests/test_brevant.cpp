@@ -2,7 +2,7 @@
 #include "brevant/CSignal.h"
 #include "brevant/ScopeScale.h"
 #include "brevant/ScopeTrace.h"
-#include "brevant/SpectrumPlan.h"
+#include "brevant/SpectrumPlans.h"
 
 #include <QImage>
 #include <QPainter>
@@ -215,7 +215,7 @@ private slots:
     void sineGivesOneLine();
     void spectrumArraysContract();
     void spectrumOfNonFiniteSamples();
-    void spectrumAcrossSizes();
+    void planCacheAcrossSizes();
 
     void niceSteps_data();
     void niceSteps();
@@ -505,9 +505,9 @@ void TestBrevant::spectrumOfNonFiniteSamples()
     }
 }
 
-// Sizes alternate and come back: every call must use the plan of its own
-// length, including lengths replanned after another.
-void TestBrevant::spectrumAcrossSizes()
+// Sizes alternate and exceed the cache's capacity: every call must use the
+// plan of its own length, including lengths evicted and planned again.
+void TestBrevant::planCacheAcrossSizes()
 {
     const std::vector<unsigned> sizes { 751, 51, 3000, 26, 101, 751, 2, 3000, 13, 51 };
     std::map<unsigned, std::vector<double>> first;
@@ -515,6 +515,7 @@ void TestBrevant::spectrumAcrossSizes()
         CSignal s = SignalOf(points, [&](unsigned j) { return std::cos(j * 0.7 + points) + 0.25 * j / points; });
         s.RedimArmoniche(12);
         s.DoSpettro(12);
+        QVERIFY(SpectrumPlanCache::Instance().Count() <= SpectrumPlanCache::Capacity);
         for (unsigned k = 0; k < 12; ++k)
             QVERIFY(std::abs(Harmonic(s, k) - DirectHarmonic(s.m_pY, points - 1, k)) < 1e-11);
         const std::vector<double> amplitudes(s.m_pArmAmpiezze, s.m_pArmAmpiezze + 12);

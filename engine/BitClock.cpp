@@ -71,28 +71,41 @@ unsigned BitClock::NextBitStart()
         }
         if (sign != 0)
             m_lastNotNegative = sign > 0;
-        m_next = PastSameSign(j, phase);
+        m_next = PastNoOpening(j, phase);
     }
     return m_count;
 }
 
-unsigned BitClock::PastSameSign(unsigned j, const Phase& phase) const
+unsigned BitClock::PastNoOpening(unsigned j, const Phase& phase)
 {
     const int half = PlainSign(phase.reduced);
     if (half == 0)
         return j + 1;
-    // Guess the last sample before the phase leaves this half, then check
-    // it: the guess only saves looking, the check decides.
-    const double end = (half > 0 ? PI : 2.0 * PI) - NEAR_ZERO;
+    // From a positive sample the phase must cross pi before anything can
+    // change but the flag: a stretch of one turn from a plainly positive to
+    // a plainly negative sample runs from positive sines to negative ones and
+    // opens nothing, and leaves the flag clear.
+    if (half > 0) {
+        if (const unsigned last = LastBefore(j, phase, 2.0 * PI - NEAR_ZERO, -1); last > j) {
+            m_lastNotNegative = false;
+            return last + 1;
+        }
+    }
+    const unsigned last = LastBefore(j, phase, (half > 0 ? PI : 2.0 * PI) - NEAR_ZERO, half);
+    return last > j ? last + 1 : j + 1;
+}
+
+unsigned BitClock::LastBefore(unsigned j, const Phase& phase, double end, int sign) const
+{
+    // Guess the last sample before the phase reaches end, then check it: the
+    // guess only saves looking, the check decides.
     const double room = (end - phase.reduced) * m_samplesPerPhase;
     const double ahead = std::min(std::floor(room), double(m_count - 1 - j));
     if (!(ahead >= 1.0))
-        return j + 1;
+        return j;
     const unsigned last = j + unsigned(ahead);
     const Phase far = PhaseAt(last);
-    if (far.turns == phase.turns && PlainSign(far.reduced) == half)
-        return last + 1;
-    return j + 1;
+    return far.turns == phase.turns && PlainSign(far.reduced) == sign ? last : j;
 }
 
 } // namespace engine

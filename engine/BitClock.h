@@ -24,7 +24,8 @@
 // the clock phase never runs backwards, a stretch of samples whose first and
 // last phase lie in the same half period, in the same turn, all have the sign
 // of that half; the clock passes over such stretches without looking at each
-// sample, and none of them could change its state.
+// sample, and none of them could change its state; a stretch from a positive
+// half to the negative half of the same turn only clears the flag.
 
 #include <QtGlobal>
 
@@ -51,9 +52,14 @@ private:
     };
 
     Phase PhaseAt(unsigned j) const;
-    // The sample after the last one known, from the phases alone, to share
-    // the sign of sample j (j + 1 when that is not plain).
-    unsigned PastSameSign(unsigned j, const Phase& phase) const;
+    // The sample after the last one known, from the phases alone, to change
+    // nothing but the flag past sample j (j + 1 when that is not plain);
+    // sets the flag as that sample leaves it.
+    unsigned PastNoOpening(unsigned j, const Phase& phase);
+    // The last sample of j's turn whose phase is known to lie below end and
+    // to have the plain sign `sign`, found by one guess; j when the guess
+    // fails.
+    unsigned LastBefore(unsigned j, const Phase& phase, double end, int sign) const;
 
     const double* m_t;
     unsigned m_count;

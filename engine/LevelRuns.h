@@ -1,7 +1,7 @@
 #pragma once
-// Runs of equal levels in a pulse train. CPFSK and DPSK move their phase
-// offset only where the level changes, so within a run every sample has the
-// same offset and their phases fill in one plain loop per run.
+// Runs of equal levels in a pulse train. CPFSK moves its phase offset only
+// where the level changes, so within a run every sample has the same offset
+// and its phases fill in one plain loop per run.
 
 namespace engine {
 

@@ -1,7 +1,6 @@
 #include "engine/PhaseKeying.h"
 
-#include "engine/LevelRuns.h"
-#include "engine/PulseTrain.h"
+#include "engine/BitClock.h"
 #include "engine/TimeAxis.h"
 #include "engine/VectorLoops.h"
 #include "engine/VectorSines.h"
@@ -37,20 +36,21 @@ void BuildPsk(const ModParams& params, double carrierPeriod, const double* level
 QUENDRA_VECTOR_LOOPS
 void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count)
 {
-    FillPulseLevels(DifferentialSequence(params.sequence), params.simTime, carrierPeriod, x, y, count);
-    if (count == 0)
-        return;
+    const QString differential = DifferentialSequence(params.sequence);
+    const qsizetype length = differential.size();
     const double frequency = params.carrierFrequency;
     const double shift = params.phaseShift;
+    FillTimeAxis(x, count);
+    BitClock clock(length, params.simTime, carrierPeriod, x, count);
     // The offset grows by the shift wherever the differential train changes
-    // level; y holds that train's levels until the run's phases replace them.
+    // level, at the first sample of a bit whose level differs from the one
+    // before; after the last bit the train keeps its level.
     double offset = 0.0;
-    double previous = y[0];
-    for (unsigned first = 0; first < count;) {
-        const unsigned end = LastOfRun(y, first, count) + 1;
-        if (previous != y[first])
+    unsigned first = 0;
+    for (qsizetype bit = 0; first < count; ++bit) {
+        const unsigned end = clock.NextBitStart();
+        if (bit > 0 && bit < length && differential[bit] != differential[bit - 1])
             offset = shift + offset;
-        previous = y[first];
         for (unsigned i = first; i < end; ++i)
             y[i] = x[i] * carrierPeriod * frequency + offset;
         first = end;

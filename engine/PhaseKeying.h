@@ -22,9 +22,9 @@ QString DifferentialSequence(QStringView sequence);
 void BuildPsk(const ModParams& params, double carrierPeriod, const double* levels,
               double* x, double* y, unsigned count);
 
-// Fills x and y (arrays of `count` doubles owned by the caller) with the pulse
-// train of the differential sequence of params.sequence, then turns y into
-// the modulated samples in place. Reads sequence, simTime, carrierAmplitude,
+// Fills x and y (arrays of `count` doubles owned by the caller) with the time
+// axis and the samples, on a bit clock of its own over the differential
+// sequence of params.sequence. Reads sequence, simTime, carrierAmplitude,
 // carrierFrequency and phaseShift (radians).
 void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double* y, unsigned count);
 

@@ -81,16 +81,14 @@ double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double 
     const unsigned sent = starts.back();
     const auto cosines = std::make_unique_for_overwrite<double[]>(sent);
     ReducedSines(y, 1.0, y, cosines.get(), sent);
+    double peak = 0.0;
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
         const double inPhase = symbols.inPhase[k];
         const double quadrature = symbols.quadrature[k];
-        for (unsigned j = starts[k]; j < starts[k + 1]; ++j)
+        for (unsigned j = starts[k]; j < starts[k + 1]; ++j) {
             y[j] = y[j] * quadrature + cosines[j] * inPhase;
-    }
-    double peak = 0.0;
-    for (unsigned j = 0; j < sent; ++j) {
-        if (std::abs(y[j]) > peak)
-            peak = std::abs(y[j]);
+            peak = std::max(peak, std::abs(y[j]));
+        }
     }
     std::fill(y + sent, y + count, 0.0);
     return peak;

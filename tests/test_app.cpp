@@ -289,20 +289,7 @@ void TestApp::enginePaneSettings()
     window.InitModal();
     SetDefaultRecord(window.Params(), scheme);
     window.Params().carrierAmplitude = amplitude;
-    switch (FamilyOf(scheme)) {
-    case MOD_AMPLITUDE:
-        window.ModulateAmplitude();
-        break;
-    case MOD_FREQUENCY:
-        window.ModulateFrequency();
-        break;
-    case MOD_PHASE:
-        window.ModulatePhase();
-        break;
-    default:
-        window.ModulateQam();
-        break;
-    }
+    RunEngineOf(window);
 
     const double fullScale = 190.63435551884322;
     QCOMPARE(window.Modulating().m_nPunti, 751u);

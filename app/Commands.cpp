@@ -21,6 +21,12 @@ const CommandEntry<CQuendraDlg> kCommands[] = {
     {.id = ID_PRINT_SETUP, .handler = &CQuendraDlg::OnPrintSetup},
     {.id = ID_APP_ABOUT, .handler = &CQuendraDlg::OnAppAbout},
     {.id = ID_REFRESH, .handler = &CQuendraDlg::OnRefresh},
+    {.id = ID_PICTURE_EXPORT_PANES, .update = &CQuendraDlg::OnUpdatePictureCommand, .rangeHandler = &CQuendraDlg::OnExportPicture},
+    {.id = ID_PICTURE_EXPORT_MODULATING, .update = &CQuendraDlg::OnUpdatePictureCommand, .rangeHandler = &CQuendraDlg::OnExportPicture},
+    {.id = ID_PICTURE_EXPORT_CARRIER, .update = &CQuendraDlg::OnUpdatePictureCommand, .rangeHandler = &CQuendraDlg::OnExportPicture},
+    {.id = ID_PICTURE_EXPORT_MODULATED, .update = &CQuendraDlg::OnUpdatePictureCommand, .rangeHandler = &CQuendraDlg::OnExportPicture},
+    {.id = ID_PICTURE_COPY, .handler = &CQuendraDlg::OnCopyPicture, .update = &CQuendraDlg::OnUpdatePictureCommand},
+    {.id = ID_PICTURE_PRINT_PANES, .handler = &CQuendraDlg::OnPrintPanes, .update = &CQuendraDlg::OnUpdatePictureCommand},
 };
 
 }  // namespace

@@ -43,6 +43,7 @@ void CQuendraDlg::OnModulation(unsigned commandId)
     CModulationDlg dialog(m_params, QString::fromUtf8(command->title), this);
     if (dialog.DoModal() == IDOK) {
         (this->*command->modulate)();
+        UpdateParameterLine();
         SetModulatingDirty(true);
         SetModulatedDirty(true);
     } else {

@@ -69,6 +69,8 @@ bool CQuendraDlg::OnInitDialog()
         pane->SetYGrid(5.0);
     }
 
+    CreateParameterLine();
+
     SetWindowText(QLatin1Char(' ') + Resources::LoadString(IDS_APP_TITLE));
     SetModulatingDirty(false);
     SetModulatedDirty(false);

@@ -23,6 +23,9 @@ struct QamSymbols;
 enum class SavedSignal;
 enum class SaveCommand;
 
+class QLabel;
+struct Picture;
+
 class CQuendraDlg : public CTBDialog {
     Q_OBJECT
 public:
@@ -47,6 +50,16 @@ public:
     void OnRefresh();
     void OnPrintSetup();
     void OnAppAbout();
+
+    // Pictures and prints of the panes (app/PictureCommands.cpp).
+    void OnExportPicture(unsigned commandId);
+    void OnCopyPicture();
+    void OnPrintPanes();
+    void OnUpdatePictureCommand(CCmdUI* ui);
+    // The line under the toolbar that names the scheme and the parameters of
+    // the signals shown; empty before the first run.
+    void UpdateParameterLine();
+    QString ParameterLineText() const;
 
     // Saving and closing (files/).
     void OnSaveModulating();
@@ -110,6 +123,10 @@ private:
     void BeginEngineRun();
     // Gives the bottom pane the usual settings for a scale and shows it.
     void ShowModulated(double yFullScale);
+    // The parameter line's label, between the toolbar and the panes.
+    void CreateParameterLine();
+    // The picture of the three panes (0) or of the pane of an export command.
+    Picture PanesPicture(unsigned commandId);
 
     CSignal m_sigModulated;
     CSignal m_sigCarrier;
@@ -124,4 +141,6 @@ private:
     double m_carrierPeriod = 0.0;
     ModParams m_params;
     QIcon m_hIcon;
+    QLabel* m_parameterLine = nullptr;
+    QLabel* m_truncationWarning = nullptr;
 };

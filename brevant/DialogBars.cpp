@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,7 +90,16 @@ void DialogBars::AddMenuItems(CDialog& dialog, QMenu* menu, const std::vector<Me
             QObject::connect(sub, &QMenu::aboutToShow, &dialog, &CDialog::UpdateAllCommandUI);
             AddMenuItems(dialog, sub, item.children);
         } else {
-            menu->addAction(Action(dialog, item.command, item.text));
+            // "Text\tCtrl+E": the part after the tab is the item's shortcut,
+            // which the window answers while it is active.
+            const qsizetype tab = item.text.indexOf(u'\t');
+            QAction* action = Action(dialog, item.command, tab < 0 ? item.text : item.text.left(tab));
+            if (tab >= 0) {
+                action->setShortcut(QKeySequence(item.text.mid(tab + 1), QKeySequence::PortableText));
+                action->setShortcutContext(Qt::WindowShortcut);
+                dialog.addAction(action);
+            }
+            menu->addAction(action);
         }
     }
 }

@@ -23,6 +23,29 @@ unsigned CountSamples(QStringView sequence, double simTime, double carrierPeriod
     return lastOpened + 1;
 }
 
+PulseExtent MeasurePulseTrain(QStringView sequence, double simTime, double carrierPeriod)
+{
+    PulseExtent extent;
+    extent.totalBits = sequence.size();
+    extent.samples = CountSamples(sequence, simTime, carrierPeriod);
+    if (extent.totalBits == 0)
+        return extent;
+    // The same clock as CountSamples: bit b opens at the b-th start found;
+    // a start at MAX_SAMPLES means no sample of the run opens it.
+    BitClock clock(extent.totalBits, simTime, carrierPeriod, TIME_AXIS.data(), MAX_SAMPLES);
+    extent.begunBits = 1;  // bit 0 opens at sample 0
+    for (qsizetype bit = 1; bit <= extent.totalBits; ++bit) {
+        if (clock.NextBitStart() == MAX_SAMPLES) {
+            extent.truncated = true;
+            extent.wholeBits = bit - 1;
+            return extent;
+        }
+        extent.begunBits = std::min(bit + 1, extent.totalBits);
+    }
+    extent.wholeBits = extent.totalBits;
+    return extent;
+}
+
 void FillPulseLevels(QStringView sequence, double simTime, double carrierPeriod,
                      double* x, double* y, unsigned count)
 {

@@ -21,11 +21,17 @@ public:
     QStringList NameFilters() const { return m_nameFilters; }
     void SetPathName(const QString& path) { m_path = path; }
 
+    // The filter entry (from 0, in the filter's order) the dialog opens on,
+    // and after OK the one the user left chosen.
+    int SelectedFilter() const { return m_selectedFilter; }
+    void SetSelectedFilter(int index) { m_selectedFilter = index; }
+
 private:
     QWidget* m_parent;
     QString m_initialName;
     QStringList m_nameFilters;
     QString m_path;
+    int m_selectedFilter = 0;
 };
 
 // The framework's all-files entry of a filter.

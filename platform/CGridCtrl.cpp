@@ -147,6 +147,11 @@ QFont CGridCtrl::CellFont() const
 
 PrintResult CGridCtrl::PrintGrid(const QString& documentName, bool ask)
 {
+    return PrintGrid(documentName, ask, PrintHeader{});
+}
+
+PrintResult CGridCtrl::PrintGrid(const QString& documentName, bool ask, const PrintHeader& header)
+{
     CWinApp* app = AfxGetApp();
     if (!app)
         return {PrintOutcome::NoPrinter, 0, QString()};
@@ -171,23 +176,32 @@ PrintResult CGridCtrl::PrintGrid(const QString& documentName, bool ask)
         w *= scale;
     const double headingHeight = horizontalHeader()->sizeHint().height() * scale;
 
+    const QRectF area(QPointF(0, 0), page.size());
+    const double firstTop = header.height ? std::clamp(header.height(area), 0.0, page.height() / 2.0) : 0.0;
     const std::vector<PageRows> pages =
-        columnCount() > 0 ? PaginateRows(page.height(), headingHeight, scale) : std::vector<PageRows>();
+        columnCount() > 0 ? PaginateRows(page.height(), headingHeight, scale, firstTop) : std::vector<PageRows>();
     const QFont headingFont = ScaledFont(horizontalHeader()->font(), screenDpi, scale);
     const QFont cellFont = ScaledFont(CellFont(), screenDpi, scale);
     return RunPrintJob(printer, static_cast<int>(pages.size()), [&](QPainter& painter, int index) {
-        PaintPage(painter, pages[static_cast<std::size_t>(index)], widths, headingHeight, scale, headingFont, cellFont);
+        const bool first = index == 0;
+        if (first && header.paint) {
+            painter.save();
+            header.paint(painter, area);
+            painter.restore();
+        }
+        PaintPage(painter, pages[static_cast<std::size_t>(index)], widths, first ? firstTop : 0.0, headingHeight,
+                  scale, headingFont, cellFont);
     }, window());
 }
 
 std::vector<CGridCtrl::PageRows> CGridCtrl::PaginateRows(double pageHeight, double headingHeight,
-                                                         double scale) const
+                                                         double scale, double firstTop) const
 {
     std::vector<PageRows> pages;
     long row = 0;
     while (row < rowCount()) {
         PageRows page{row, row, pages.empty() || m_headingOnEveryPage};
-        double used = page.heading ? headingHeight : 0.0;
+        double used = (pages.empty() ? firstTop : 0.0) + (page.heading ? headingHeight : 0.0);
         // At least one row per page, however tall, so that printing ends.
         do {
             used += rowHeight(static_cast<int>(page.end)) * scale;
@@ -200,7 +214,7 @@ std::vector<CGridCtrl::PageRows> CGridCtrl::PaginateRows(double pageHeight, doub
 }
 
 void CGridCtrl::PaintPage(QPainter& painter, const PageRows& page, const std::vector<double>& columnWidths,
-                          double headingHeight, double scale, const QFont& headingFont,
+                          double top, double headingHeight, double scale, const QFont& headingFont,
                           const QFont& cellFont) const
 {
     const QPen framePen(Qt::darkGray, std::max(1.0, scale));
@@ -222,7 +236,7 @@ void CGridCtrl::PaintPage(QPainter& painter, const PageRows& page, const std::ve
         }
     };
 
-    double y = 0.0;
+    double y = top;
     if (page.heading) {
         painter.setFont(headingFont);
         paintRow(y, headingHeight, -1, Qt::AlignCenter);

@@ -19,6 +19,7 @@
 
 #include <QTableWidget>
 
+#include <functional>
 #include <vector>
 
 class CDialog;
@@ -65,6 +66,16 @@ public:
     // this returns.
     PrintResult PrintGrid(const QString& documentName, bool ask);
 
+    // Something printed above the rows of the first page (a plot): its
+    // height for a page's printable area, and its painting into that area,
+    // both in the printer's device pixels with the origin at the area's top
+    // left. The rows of the first page start below it.
+    struct PrintHeader {
+        std::function<double(const QRectF& page)> height;
+        std::function<void(QPainter& painter, const QRectF& page)> paint;
+    };
+    PrintResult PrintGrid(const QString& documentName, bool ask, const PrintHeader& header);
+
     // Asks for a full repaint of the cells.
     void Invalidate();
 
@@ -77,9 +88,11 @@ private:
 
     void ApplyRowHeight();
     QFont CellFont() const;
-    std::vector<PageRows> PaginateRows(double pageHeight, double headingHeight, double scale) const;
+    // firstTop: where the rows of the first page start.
+    std::vector<PageRows> PaginateRows(double pageHeight, double headingHeight, double scale,
+                                       double firstTop) const;
     void PaintPage(QPainter& painter, const PageRows& page, const std::vector<double>& columnWidths,
-                   double headingHeight, double scale, const QFont& headingFont,
+                   double top, double headingHeight, double scale, const QFont& headingFont,
                    const QFont& cellFont) const;
 
     const CFont* m_defFont = nullptr;

@@ -6,9 +6,12 @@
 #include "platform/Ids.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,11 +61,15 @@ int DialogHost::RunFileDialog(CFileDialog& dialog)
     qt.setAcceptMode(QFileDialog::AcceptSave);
     qt.setFileMode(QFileDialog::AnyFile);
     qt.setNameFilters(dialog.NameFilters());
+    const QStringList filters = dialog.NameFilters();
+    if (dialog.SelectedFilter() > 0 && dialog.SelectedFilter() < filters.size())
+        qt.selectNameFilter(filters[dialog.SelectedFilter()]);
     if (!dialog.InitialFileName().isEmpty())
         qt.selectFile(dialog.InitialFileName());
     if (qt.exec() != QDialog::Accepted || qt.selectedFiles().isEmpty())
         return IDCANCEL;
     dialog.SetPathName(qt.selectedFiles().constFirst());
+    dialog.SetSelectedFilter(std::max<int>(0, filters.indexOf(qt.selectedNameFilter())));
     return IDOK;
 }
 
@@ -78,6 +85,23 @@ int DialogHost::RunPrintDialog(CPrintDialog& dialog, QPrinter& printer)
     else
         printer.setPrintRange(QPrinter::AllPages);
     return qt.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+int DialogHost::AskInteger(QWidget* parent, const QString& caption, const QString& label, int& value,
+                           int minimum, int maximum)
+{
+    QInputDialog qt(parent);
+    qt.setWindowTitle(caption);
+    qt.setLabelText(label);
+    qt.setInputMode(QInputDialog::IntInput);
+    qt.setIntRange(minimum, maximum);
+    qt.setIntValue(value);
+    qt.setOkButtonText(QStringLiteral("OK"));
+    qt.setCancelButtonText(QStringLiteral("Annulla"));
+    if (qt.exec() != QDialog::Accepted)
+        return IDCANCEL;
+    value = qt.intValue();
+    return IDOK;
 }
 
 int DialogHost::RunModal(CDialog& dialog)

@@ -24,6 +24,10 @@ public:
     virtual int RunFileDialog(CFileDialog& dialog);
     // Edits `printer` in place; returns IDOK or IDCANCEL.
     virtual int RunPrintDialog(CPrintDialog& dialog, QPrinter& printer);
+    // Asks for a whole number from `minimum` to `maximum`, offering `value`;
+    // returns IDOK with the number in `value`, or IDCANCEL.
+    virtual int AskInteger(QWidget* parent, const QString& caption, const QString& label, int& value,
+                           int minimum, int maximum);
     // Runs a template dialog modally; returns its EndDialog code.
     virtual int RunModal(CDialog& dialog);
 

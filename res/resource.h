@@ -60,6 +60,16 @@ inline constexpr unsigned ID_SAVE_AS_MODULATING = 32795;
 inline constexpr unsigned ID_SAVE_AS_MODULATED = 32796;
 inline constexpr unsigned ID_SAVE_MODULATED = 32797;
 inline constexpr unsigned ID_APP_ABOUT = 57664;
+// Pictures and prints of the panes and of the spectrum plot.
+inline constexpr unsigned ID_PICTURE_EXPORT_PANES = 33100;
+inline constexpr unsigned ID_PICTURE_EXPORT_MODULATING = 33101;
+inline constexpr unsigned ID_PICTURE_EXPORT_CARRIER = 33102;
+inline constexpr unsigned ID_PICTURE_EXPORT_MODULATED = 33103;
+inline constexpr unsigned ID_PICTURE_COPY = 33104;
+inline constexpr unsigned ID_PICTURE_PRINT_PANES = 33105;
+inline constexpr unsigned ID_SPECTRUM_PICTURE_EXPORT = 33106;
+inline constexpr unsigned ID_SPECTRUM_PICTURE_COPY = 33107;
+inline constexpr unsigned ID_SPECTRUM_PRINT_WITH_PLOT = 33108;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -84,6 +94,18 @@ inline constexpr unsigned IDS_AMPLITUDE_TOO_LARGE = 40101;
 inline constexpr unsigned IDS_FREQUENCY_OUT_OF_RANGE = 40102;
 inline constexpr unsigned IDS_DEVIATION_OUT_OF_RANGE = 40103;
 inline constexpr unsigned IDS_PHASE_SHIFT_OUT_OF_RANGE = 40104;
+// The parameter line, pictures and prints (pictures/).
+inline constexpr unsigned IDS_PARAMETER_LINE_TRUNCATED = 41250;
+inline constexpr unsigned IDS_PICTURE_FILTER = 41251;
+inline constexpr unsigned IDS_PICTURE_WIDTH_CAPTION = 41252;
+inline constexpr unsigned IDS_PICTURE_WIDTH_LABEL = 41253;
+inline constexpr unsigned IDS_PICTURE_CANNOT_CREATE = 41254;
+inline constexpr unsigned IDS_PICTURE_CANNOT_WRITE = 41255;
+inline constexpr unsigned IDS_PICTURE_TOO_LARGE = 41256;
+inline constexpr unsigned IDS_PICTURE_COPIED = 41257;
+inline constexpr unsigned IDS_PICTURE_PRINTED_ON = 41258;
+inline constexpr unsigned IDS_PICTURE_TITLE_PANES = 41259;
+inline constexpr unsigned IDS_PICTURE_NOTHING_YET = 41260;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

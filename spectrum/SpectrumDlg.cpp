@@ -32,6 +32,9 @@ const CommandEntry<CSpectrumDlg> kCommands[] = {
     {.id = ID_PRINT_SETUP, .handler = &CSpectrumDlg::OnPrintSetup},
     {.id = ID_SPECTRUM_SAVE_AS, .handler = &CSpectrumDlg::OnSaveAs},
     {.id = ID_SPECTRUM_SAVE, .handler = &CSpectrumDlg::OnSave},
+    {.id = ID_SPECTRUM_PICTURE_EXPORT, .handler = &CSpectrumDlg::OnExportPicture},
+    {.id = ID_SPECTRUM_PICTURE_COPY, .handler = &CSpectrumDlg::OnCopyPicture},
+    {.id = ID_SPECTRUM_PRINT_WITH_PLOT, .handler = &CSpectrumDlg::OnPrintWithPlot},
 };
 
 // A whole number above MAX_HARMONICS, however many digits it has (so that

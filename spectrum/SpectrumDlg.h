@@ -20,6 +20,7 @@
 #include "platform/CGridCtrl.h"
 
 class CArchive;
+struct Picture;
 class CSignal;
 struct ModParams;
 
@@ -42,6 +43,11 @@ public:
     void OnPrintSetup();
     void OnSave();
     void OnSaveAs();
+    // The plot as a picture, and the print of the plot above the table
+    // (spectrum/SpectrumPictures.cpp).
+    void OnExportPicture();
+    void OnCopyPicture();
+    void OnPrintWithPlot();
     // A proposed change of the spin: up proposes a negative one, down a
     // positive one; only its sign counts.
     void OnDeltaposHarmonicsSpin(int delta);
@@ -70,6 +76,7 @@ private:
     void ConnectSpin();
     void FillTable(const double* amplitudes, const double* phases, unsigned count);
     QString InfoLine() const;
+    Picture PlotPicture();
 
     CEditScope m_scope;
     unsigned m_nNumHarmonics;

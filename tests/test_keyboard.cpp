@@ -765,7 +765,9 @@ void TestKeyboard::commandsReachableThroughAccessibility()
                 menuCommands.insert(action);
         }
     }
-    QCOMPARE(menuCommands.size(), std::size_t(16));
+    // The 16 prescribed commands, and the six picture and print items
+    // after them in the File menu.
+    QCOMPARE(menuCommands.size(), std::size_t(16 + 6));
     QVERIFY(menuItems == menuCommands);
     QCOMPARE(buttonNames, (QStringList{
                               QStringLiteral("Esci"),

@@ -43,7 +43,6 @@ void CQuendraDlg::OnModulation(unsigned commandId)
     CModulationDlg dialog(m_params, QString::fromUtf8(command->title), this);
     if (dialog.DoModal() == IDOK) {
         (this->*command->modulate)();
-        UpdateParameterLine();
         SetModulatingDirty(true);
         SetModulatedDirty(true);
     } else {

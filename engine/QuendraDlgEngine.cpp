@@ -86,6 +86,8 @@ void CQuendraDlg::BeginEngineRun()
     m_sigModulated.m_dDurata = m_params.simTime;
     m_sigModulated.m_dPicco = m_params.carrierAmplitude;
     m_sigModulated.m_dPasso = SAMPLE_STEP;
+    // The line under the toolbar names the record the panes now show.
+    UpdateParameterLine();
 }
 
 void CQuendraDlg::ShowModulated(double yFullScale)

@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "res/resource.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -39,11 +40,11 @@ bool PaintVectors(QPaintDevice& device, const Picture& picture)
     return painter.end();
 }
 
-bool WriteSvg(QSaveFile& file, const Picture& picture)
+bool WriteSvg(QIODevice& out, const Picture& picture)
 {
     const QSizeF size = PictureSize(picture);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&out);
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
     svg.setResolution(kLogicalDpi);
@@ -52,18 +53,32 @@ bool WriteSvg(QSaveFile& file, const Picture& picture)
     return PaintVectors(svg, picture);
 }
 
-bool WritePdf(QSaveFile& file, const Picture& picture)
+bool WritePdf(QIODevice& out, const Picture& picture)
 {
     // One page exactly the picture's size: 96 logical pixels to the inch,
     // 72 points to the inch.
     const QSizeF size = PictureSize(picture);
-    QPdfWriter pdf(&file);
+    QPdfWriter pdf(&out);
     pdf.setResolution(kLogicalDpi);
     pdf.setTitle(picture.title);
     pdf.setCreator(QStringLiteral("Quendra"));
     const QPageSize page(size * 72.0 / kLogicalDpi, QPageSize::Point, QString(), QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
     return PaintVectors(pdf, picture);
+}
+
+// Writes on after a short write, so that the write that cannot go on says
+// why (a full disk, a file-size limit) instead of leaving no reason.
+bool WriteAll(QSaveFile& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 }  // namespace
@@ -122,30 +137,39 @@ QString WritePictureFile(const Picture& picture, const QString& path, const Pict
     if (QFileInfo(path).isDir())
         return Resources::LoadString(IDS_PICTURE_CANNOT_CREATE)
             .arg(Native(path), QStringLiteral("il nome è quello di una cartella"));
-    QImage image;
-    if (request.format == PictureFormat::Png) {
-        image = PictureImage(picture, request.scale);
+    // The whole file is made in memory first and written in one checked
+    // write: the SVG and PNG writers do not all report a failed write of
+    // their device, and a file cut short must never take the name.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool encoded = false;
+    switch (request.format) {
+    case PictureFormat::Png: {
+        const QImage image = PictureImage(picture, request.scale);
         if (image.isNull()) {
             const QSizeF size = PictureSize(picture) * request.scale;
             return Resources::LoadString(IDS_PICTURE_TOO_LARGE)
                 .arg(std::lround(size.width()))
                 .arg(std::lround(size.height()));
         }
+        encoded = image.save(&buffer, "PNG");
+        break;
     }
+    case PictureFormat::Svg: encoded = WriteSvg(buffer, picture); break;
+    case PictureFormat::Pdf: encoded = WritePdf(buffer, picture); break;
+    }
+    buffer.close();
+    if (!encoded || bytes.isEmpty())
+        return CannotWrite(path, QStringLiteral("il disegno dell'immagine non è riuscito"));
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Resources::LoadString(IDS_PICTURE_CANNOT_CREATE).arg(Native(path), file.errorString());
-    bool painted = false;
-    switch (request.format) {
-    case PictureFormat::Png: painted = image.save(&file, "PNG"); break;
-    case PictureFormat::Svg: painted = WriteSvg(file, picture); break;
-    case PictureFormat::Pdf: painted = WritePdf(file, picture); break;
-    }
     // A write error that stayed in the file's buffer only shows in flush();
     // commit() would not see it and would give the cut-short file its name.
-    if (!painted || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : QStringLiteral("il disegno non è riuscito");
+    if (!WriteAll(file, bytes) || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
         file.cancelWriting();
         return CannotWrite(path, reason);
     }

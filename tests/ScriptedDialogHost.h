@@ -64,11 +64,32 @@ public:
             unexpected << QStringLiteral("file dialog without an answer");
             return IDCANCEL;
         }
+        fileOpeningFilters.push_back(dialog.SelectedFilter());
         const std::optional<QString> answer = fileAnswers.front();
         fileAnswers.pop_front();
         if (!answer)
             return IDCANCEL;
         dialog.SetPathName(*answer);
+        if (!filterAnswers.empty()) {
+            dialog.SetSelectedFilter(filterAnswers.front());
+            filterAnswers.pop_front();
+        }
+        return IDOK;
+    }
+
+    // Number questions: the next scripted answer (std::nullopt cancels).
+    int AskInteger(QWidget*, const QString&, const QString& label, int& value, int minimum, int maximum) override
+    {
+        integerQuestions.push_back({label, value, minimum, maximum});
+        if (integerAnswers.empty()) {
+            unexpected << QStringLiteral("number question without an answer: ") + label;
+            return IDCANCEL;
+        }
+        const std::optional<int> answer = integerAnswers.front();
+        integerAnswers.pop_front();
+        if (!answer)
+            return IDCANCEL;
+        value = *answer;
         return IDOK;
     }
 
@@ -121,6 +142,18 @@ public:
     QStringList fileInitialNames;
     std::vector<QStringList> fileFilters;
     std::deque<std::optional<QString>> fileAnswers;
+    // The filter entry a dialog opened on, and the one each answer leaves
+    // chosen (none scripted: the one it opened on).
+    std::vector<int> fileOpeningFilters;
+    std::deque<int> filterAnswers;
+    struct IntegerQuestion {
+        QString label;
+        int offered;
+        int minimum;
+        int maximum;
+    };
+    std::vector<IntegerQuestion> integerQuestions;
+    std::deque<std::optional<int>> integerAnswers;
     std::vector<PrintCall> printDialogs;
     std::deque<std::function<int(CPrintDialog&, QPrinter&)>> printAnswers;
     QStringList modalTitles;

@@ -25,12 +25,16 @@
 #include <QFileDialog>
 #include <QJsonObject>
 #include <QLibraryInfo>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +87,7 @@ private slots:
     void saveDialogAsksBeforeReplacing();
     void saveDialogNewName();
     void printToPdf();
+    void pictureOfChosenWidth();
     void printSetupChoosesPdf();
 
 private:
@@ -245,6 +250,44 @@ void TestRealDialogs::saveDialogNewName()
     QCOMPARE(main.ModulatingFile(), path);
     QCOMPARE(ReadJsonObject(path).value(QStringLiteral("frequenza")).toDouble(), 400.0);
     QCOMPARE(ReadJsonObject(path).value(QStringLiteral("punti")).toInt(), 751);
+}
+
+// The picture's form comes from the filter left chosen in the real save
+// dialog, and its width from the real number dialog.
+void TestRealDialogs::pictureOfChosenWidth()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra")).remove(QStringLiteral("immagini"));
+    QTemporaryDir dir;
+    CQuendraDlg main;
+    Modulate(main);
+    QString label;
+    ModalAnswers answers({[&](QWidget* dialog) {
+                              auto* qt = qobject_cast<QFileDialog*>(dialog);
+                              auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                              if (!qt || !name)
+                                  return Press(dialog, Qt::Key_Escape);
+                              qt->selectNameFilter(QStringLiteral("Immagine PNG di larghezza scelta (*.png)"));
+                              TypeInto(name, dir.filePath(QStringLiteral("larga")));
+                              Press(name, Qt::Key_Return);
+                          },
+                          [&](QWidget* dialog) {
+                              auto* spin = dialog->findChild<QSpinBox*>();
+                              if (auto* text = dialog->findChild<QLabel*>())
+                                  label = text->text();
+                              if (!spin)
+                                  return Press(dialog, Qt::Key_Escape);
+                              spin->selectAll();
+                              TypeInto(spin->findChild<QLineEdit*>(), QStringLiteral("300"));
+                              Press(spin, Qt::Key_Return);
+                          }});
+    main.ExecuteCommand(ID_PICTURE_EXPORT_PANES);
+
+    QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(u'\n')));
+    QVERIFY2(label.startsWith(QStringLiteral("Larghezza dell'immagine PNG in pixel")), qPrintable(label));
+    const QImage image(dir.filePath(QStringLiteral("larga.png")));
+    QCOMPARE(image.width(), 300);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("larga.png")});
 }
 
 void TestRealDialogs::printToPdf()

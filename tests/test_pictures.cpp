@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,6 +30,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <numeric>
 
 Q_DECLARE_METATYPE(ModParams)
 
@@ -656,6 +658,54 @@ void TestPictures::spectrumPlotPictureAndPrint()
         QVERIFY2(found > at, qPrintable(line + QStringLiteral(" not in order in:\n") + text));
         at = found;
     }
+
+    // A table longer than a page goes on below the plot and over the next
+    // pages, with its heading on each, and no row lost.
+    spectrum.GetDlgItemAs<QLineEdit>(IDC_HARMONICS_COUNT)->setText(QStringLiteral("150"));
+    spectrum.ExecuteCommand(IDC_REFRESH);
+    QCOMPARE(grid.GetNumberRows(), 151L);
+    const QString longPdf = dir.filePath(QStringLiteral("lungo.pdf"));
+    host.printAnswers.push_back(PrintToPdf(longPdf));
+    spectrum.ExecuteCommand(ID_SPECTRUM_PRINT_WITH_PLOT);
+    QVERIFY(host.messages.empty());
+    // The rows found on each page, in order from the first row.
+    const auto rowsByPage = [&grid](const QString& pdf) {
+        std::vector<long> counts;
+        long row = 0;
+        for (const QString& page : Squeezed(PdfText(pdf)).split(u'\f', Qt::SkipEmptyParts)) {
+            if (page.trimmed().isEmpty())
+                continue;
+            const long first = row;
+            qsizetype from = page.contains(QStringLiteral("Armonica Ampiezza Fase")) ? 0 : page.size();
+            while (row < grid.GetNumberRows()) {
+                const QString line = QStringLiteral("%1 %2 %3").arg(grid.QuickGetText(0, row), grid.QuickGetText(1, row),
+                                                                   grid.QuickGetText(2, row));
+                const qsizetype found = page.indexOf(line, from);
+                if (found < 0)
+                    break;
+                from = found + 1;
+                ++row;
+            }
+            counts.push_back(row - first);
+        }
+        return counts;
+    };
+    const std::vector<long> withPlot = rowsByPage(longPdf);
+    QVERIFY2(withPlot.size() >= 3, qPrintable(QString::number(withPlot.size())));
+    const QString firstPage = Squeezed(PdfText(longPdf)).section(u'\f', 0, 0);
+    QVERIFY(firstPage.indexOf(QStringLiteral("Tempo di Simulazione")) < firstPage.indexOf(QStringLiteral("Armonica Ampiezza Fase")));
+    QCOMPARE(std::accumulate(withPlot.begin(), withPlot.end(), 0L), grid.GetNumberRows());
+    // The table's own print: the same rows, more of them on its first page,
+    // where no plot takes the top.
+    const QString tablePdf = dir.filePath(QStringLiteral("tabella.pdf"));
+    host.printAnswers.push_back(PrintToPdf(tablePdf));
+    spectrum.ExecuteCommand(ID_SPECTRUM_PRINT);
+    const std::vector<long> tableOnly = rowsByPage(tablePdf);
+    QCOMPARE(std::accumulate(tableOnly.begin(), tableOnly.end(), 0L), grid.GetNumberRows());
+    QVERIFY2(withPlot[0] > 0 && withPlot[0] < tableOnly[0] && withPlot[1] == tableOnly[1],
+             qPrintable(QStringLiteral("%1 / %2 rows on the first page, %3 / %4 on the second")
+                            .arg(withPlot[0]).arg(tableOnly[0]).arg(withPlot[1]).arg(tableOnly[1])));
+    QVERIFY(!Squeezed(PdfText(tablePdf)).contains(QStringLiteral("Tempo di Simulazione")));
     spectrum.EndDialog(IDOK);
 }
 

@@ -591,10 +591,21 @@ void TestPictures::printPanes()
     window->ExecuteCommand(ID_PICTURE_PRINT_PANES);
     QVERIFY(!QFile::exists(pdf));
 
+    // A destination that cannot be written is told, and nothing is left.
+    const QString missing = dir.filePath(QStringLiteral("manca/riquadri.pdf"));
+    host.printAnswers.push_back(PrintToPdf(missing));
+    window->ExecuteCommand(ID_PICTURE_PRINT_PANES);
+    QCOMPARE(host.messages.size(), std::size_t(1));
+    QVERIFY2(host.messages[0].text.startsWith(QStringLiteral("Impossibile creare il file \"%1\"").arg(missing)),
+             qPrintable(host.messages[0].text));
+    QCOMPARE(host.messages[0].type, unsigned(MB_OK | MB_ICONSTOP));
+    QVERIFY(Entries(dir.path()).isEmpty());
+    host.messages.clear();
+
     host.printAnswers.push_back(PrintToPdf(pdf));
     window->ExecuteCommand(ID_PICTURE_PRINT_PANES);
-    QCOMPARE(host.printDialogs.size(), std::size_t(2));
-    QVERIFY(!host.printDialogs[1].setupOnly);
+    QCOMPARE(host.printDialogs.size(), std::size_t(3));
+    QVERIFY(!host.printDialogs[2].setupOnly);
     QVERIFY2(host.messages.empty(), qPrintable(MessageTexts(host).join(u'\n')));
     QVERIFY(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QString text = Squeezed(PdfText(pdf));

@@ -61,6 +61,15 @@ public:
     bool QuerySaveModulating();
     bool QuerySaveModulated();
 
+    // Opening a signal file and the CSV export of the signals (files/).
+    void OnOpen();
+    // Opens `path` as Apri does once a name is chosen: true when the window
+    // shows the file; otherwise the refusal has been reported and nothing
+    // in the window changed.
+    bool OpenSignalFile(const QString& path);
+    void OnExportSignalsCsv();
+    void OnUpdateExportSignalsCsv(CCmdUI* ui);
+
 private:
     // The four save commands and their update rules, by signal and command.
     void SaveOne(SavedSignal signal, SaveCommand command);
@@ -110,6 +119,9 @@ private:
     void BeginEngineRun();
     // Gives the bottom pane the usual settings for a scale and shows it.
     void ShowModulated(double yFullScale);
+    // The engine entry of m_params' family, as the command of that family
+    // runs it once its dialog is accepted.
+    void RunEngineForRecord();
 
     CSignal m_sigModulated;
     CSignal m_sigCarrier;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,7 +90,16 @@ void DialogBars::AddMenuItems(CDialog& dialog, QMenu* menu, const std::vector<Me
             QObject::connect(sub, &QMenu::aboutToShow, &dialog, &CDialog::UpdateAllCommandUI);
             AddMenuItems(dialog, sub, item.children);
         } else {
-            menu->addAction(Action(dialog, item.command, item.text));
+            // The shortcut after the tab works while the window is active,
+            // whether its menu is open or not.
+            const qsizetype tab = item.text.indexOf(u'\t');
+            QAction* action = Action(dialog, item.command, item.text.left(tab));
+            if (tab >= 0) {
+                action->setShortcut(QKeySequence(item.text.mid(tab + 1), QKeySequence::PortableText));
+                action->setShortcutContext(Qt::WindowShortcut);
+                dialog.addAction(action);
+            }
+            menu->addAction(action);
         }
     }
 }

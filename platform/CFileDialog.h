@@ -1,6 +1,8 @@
 #pragma once
-// The save-file dialog. It asks before replacing a file that exists. The
-// filter is written as "name|pattern|...|" pairs.
+// The file dialog, in its save form (the default: it asks before replacing a
+// file that exists) or its open form (only an existing file can be chosen).
+// The filter is written as "name|pattern|...|" pairs; the entry the user
+// left selected is told by FilterIndex, from 0.
 
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,13 @@ class QWidget;
 class CFileDialog {
 public:
     CFileDialog(const QString& fileName, const QString& filter, QWidget* parent = nullptr);
+    enum class Form { Save, Open };
+    CFileDialog(Form form, const QString& fileName, const QString& filter, QWidget* parent = nullptr);
 
     int DoModal();
     QString GetPathName() const { return m_path; }
+    int FilterIndex() const { return m_filterIndex; }
+    bool IsOpenForm() const { return m_form == Form::Open; }
 
     // For the dialog host.
     QWidget* Parent() const { return m_parent; }
@@ -20,12 +26,15 @@ public:
     QString InitialFileName() const { return m_initialName; }
     QStringList NameFilters() const { return m_nameFilters; }
     void SetPathName(const QString& path) { m_path = path; }
+    void SetFilterIndex(int index) { m_filterIndex = index; }
 
 private:
+    Form m_form = Form::Save;
     QWidget* m_parent;
     QString m_initialName;
     QStringList m_nameFilters;
     QString m_path;
+    int m_filterIndex = 0;
 };
 
 // The framework's all-files entry of a filter.

@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 DialogHost* g_installed = nullptr;
@@ -55,14 +57,17 @@ int DialogHost::RunFileDialog(CFileDialog& dialog)
 {
     // Qt's save dialog asks before replacing a file that exists.
     QFileDialog qt(dialog.Parent(), dialog.Title());
-    qt.setAcceptMode(QFileDialog::AcceptSave);
-    qt.setFileMode(QFileDialog::AnyFile);
+    qt.setAcceptMode(dialog.IsOpenForm() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    qt.setFileMode(dialog.IsOpenForm() ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     qt.setNameFilters(dialog.NameFilters());
+    if (dialog.FilterIndex() >= 0 && dialog.FilterIndex() < dialog.NameFilters().size())
+        qt.selectNameFilter(dialog.NameFilters().at(dialog.FilterIndex()));
     if (!dialog.InitialFileName().isEmpty())
         qt.selectFile(dialog.InitialFileName());
     if (qt.exec() != QDialog::Accepted || qt.selectedFiles().isEmpty())
         return IDCANCEL;
     dialog.SetPathName(qt.selectedFiles().constFirst());
+    dialog.SetFilterIndex(int(std::max<qsizetype>(0, dialog.NameFilters().indexOf(qt.selectedNameFilter()))));
     return IDOK;
 }
 

@@ -60,6 +60,10 @@ inline constexpr unsigned ID_SAVE_AS_MODULATING = 32795;
 inline constexpr unsigned ID_SAVE_AS_MODULATED = 32796;
 inline constexpr unsigned ID_SAVE_MODULATED = 32797;
 inline constexpr unsigned ID_APP_ABOUT = 57664;
+// Opening signal files and the CSV exports.
+inline constexpr unsigned ID_FILE_OPEN_SIGNAL = 33080;
+inline constexpr unsigned ID_EXPORT_SIGNALS_CSV = 33081;
+inline constexpr unsigned ID_SPECTRUM_EXPORT_CSV = 33082;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -84,6 +88,37 @@ inline constexpr unsigned IDS_AMPLITUDE_TOO_LARGE = 40101;
 inline constexpr unsigned IDS_FREQUENCY_OUT_OF_RANGE = 40102;
 inline constexpr unsigned IDS_DEVIATION_OUT_OF_RANGE = 40103;
 inline constexpr unsigned IDS_PHASE_SHIFT_OUT_OF_RANGE = 40104;
+
+// Opening a signal file: the message, and the reasons a file is refused
+// (files/SignalFileReader.h).
+inline constexpr unsigned IDS_OPEN_FAILED = 41200;
+inline constexpr unsigned IDS_OPEN_MISSING_FILE = 41201;
+inline constexpr unsigned IDS_OPEN_UNREADABLE = 41202;
+inline constexpr unsigned IDS_OPEN_TOO_LARGE = 41203;
+inline constexpr unsigned IDS_OPEN_NOT_JSON = 41204;
+inline constexpr unsigned IDS_OPEN_NOT_OBJECT = 41205;
+inline constexpr unsigned IDS_OPEN_WRONG_FORMAT = 41206;
+inline constexpr unsigned IDS_OPEN_WRONG_VERSION = 41207;
+inline constexpr unsigned IDS_OPEN_NO_RECORD = 41208;
+inline constexpr unsigned IDS_OPEN_MISSING_KEY = 41209;
+inline constexpr unsigned IDS_OPEN_WRONG_TYPE = 41210;
+inline constexpr unsigned IDS_OPEN_NOT_FINITE = 41211;
+inline constexpr unsigned IDS_OPEN_OUT_OF_RANGE = 41212;
+inline constexpr unsigned IDS_OPEN_WRONG_LENGTH = 41213;
+inline constexpr unsigned IDS_OPEN_BAD_ELEMENT = 41214;
+inline constexpr unsigned IDS_OPEN_BAD_SCHEME = 41215;
+inline constexpr unsigned IDS_OPEN_BAD_TIPO = 41216;
+inline constexpr unsigned IDS_OPEN_RECORD_REFUSED = 41217;
+inline constexpr unsigned IDS_OPEN_MISMATCH = 41218;
+inline constexpr unsigned IDS_OPEN_FIELD_MISMATCH = 41219;
+inline constexpr unsigned IDS_OPEN_TYPE_NUMBER = 41220;
+inline constexpr unsigned IDS_OPEN_TYPE_INTEGER = 41221;
+inline constexpr unsigned IDS_OPEN_TYPE_TEXT = 41222;
+inline constexpr unsigned IDS_OPEN_TYPE_ARRAY = 41223;
+inline constexpr unsigned IDS_OPEN_TYPE_OBJECT = 41224;
+// The CSV exports (files/CsvSave.h).
+inline constexpr unsigned IDS_CSV_FILTER = 41230;
+inline constexpr unsigned IDS_CSV_SAVE_FAILED = 41231;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

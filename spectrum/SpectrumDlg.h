@@ -31,7 +31,8 @@ public:
     // (the info line), and they must be those the signal was made with.
     CSpectrumDlg(const QString& title, ModParams* params, CSignal* signal, QWidget* parent = nullptr);
 
-    // Writes the analysed signal, harmonics included (signal file format).
+    // Writes the analysed signal, harmonics included, with the record
+    // (signal file format).
     void Serialize(CArchive& ar);
 
     void DoDataExchange(CDataExchange* pDX) override;
@@ -42,6 +43,7 @@ public:
     void OnPrintSetup();
     void OnSave();
     void OnSaveAs();
+    void OnExportCsv();
     // A proposed change of the spin: up proposes a negative one, down a
     // positive one; only its sign counts.
     void OnDeltaposHarmonicsSpin(int delta);

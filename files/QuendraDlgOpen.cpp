@@ -21,6 +21,7 @@
 #include "res/resource.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ constexpr double kSampleTolerance = 1e-12;
 
 QString Number(double value)
 {
-    return QString::number(value, 'g', 17);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 std::optional<SignalFileProblem> DifferentField(const CSignal& file, const CSignal& run)
@@ -73,6 +74,21 @@ std::optional<SignalFileProblem> DifferentSample(const CSignal& file, const CSig
                                      {QStringLiteral("y"), QString::number(i), Number(file.m_pY[i]), Number(run.m_pY[i])}};
     }
     return std::nullopt;
+}
+
+// The file's values into the run's signal, which agrees with them (checked):
+// a sample keeps the run's bits where the two compare equal, which gives a
+// minus zero back the sign that the JSON reader drops, and takes the file's
+// where they differ in the last digits. The harmonics are the file's.
+void RestoreSamples(const CSignal& file, CSignal& run)
+{
+    for (unsigned i = 0; i < run.m_nPunti; ++i) {
+        if (!(file.m_pY[i] == run.m_pY[i]))
+            run.m_pY[i] = file.m_pY[i];
+    }
+    run.RedimArmoniche(file.m_nArmoniche);
+    std::copy(file.m_pArmAmpiezze, file.m_pArmAmpiezze + file.m_nArmoniche, run.m_pArmAmpiezze);
+    std::copy(file.m_pArmFasi, file.m_pArmFasi + file.m_nArmoniche, run.m_pArmFasi);
 }
 
 void Refuse(const QString& path, const SignalFileProblem& problem)
@@ -141,7 +157,7 @@ bool CQuendraDlg::OpenSignalFile(const QString& path)
     RunEngineForRecord();
     CSignal& target = modulating ? m_sigModulating : m_sigModulated;
     CEditScope& pane = modulating ? m_scopeModulating : m_scopeModulated;
-    target = std::move(contents.signal);
+    RestoreSamples(contents.signal, target);
     pane.PlaySignal(target.m_pX, target.m_pY, static_cast<int>(target.m_nPunti));
     pane.update();
 

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cmath>
 #include <optional>
@@ -30,7 +31,7 @@ QString JsonText(const QJsonValue& value)
 // The text of a number in a message: as the file would write it.
 QString NumberText(double value)
 {
-    return QString::number(value, 'g', 17);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // Each check returns the first problem it finds; the object is read in the
@@ -169,7 +170,11 @@ std::optional<SignalFileProblem> RefusedRecord(const ModParams& record)
     const std::optional<Refusal> refusal = FirstRefusal(typed);
     if (!refusal)
         return std::nullopt;
-    return Problem(IDS_OPEN_RECORD_REFUSED, {Resources::LoadString(refusal->message).replace(u'\n', u' ')});
+    // The dialog's message on one line; of a time too short only its first
+    // line, since no time is proposed here.
+    QString text = Resources::LoadString(refusal->message);
+    text = refusal->lengthenedSimTime ? text.section(u'\n', 0, 0) : text.replace(u'\n', u' ');
+    return Problem(IDS_OPEN_RECORD_REFUSED, {text});
 }
 
 void ReadSignal(Reader& reader, CSignal& signal)

@@ -67,7 +67,7 @@ constexpr std::pair<unsigned, const char*> kStrings[] = {
     {IDS_OPEN_TYPE_TEXT, "un testo"},
     {IDS_OPEN_TYPE_ARRAY, "un elenco di numeri"},
     {IDS_OPEN_TYPE_OBJECT, "un oggetto"},
-    {IDS_CSV_FILTER, "CSV per fogli di calcolo italiani, punto e virgola e virgola decimale (*.csv)|*.csv|CSV semplice, virgola e punto decimale (*.csv)|*.csv|"},
+    {IDS_CSV_FILTER, "CSV italiano: punto e virgola, virgola decimale (*.csv)|*.csv|CSV semplice: virgola, punto decimale (*.csv)|*.csv|"},
     {IDS_CSV_SAVE_FAILED, "Impossibile salvare il file CSV \"%1\":\n%2.\nOperazione annullata!"},
     {ID_APP_ABOUT, "Visualizza le informazioni sul programma, il numero di versione e le informazioni di copyright\nInformazioni su..."},
     {IDS_BAD_SIM_TIME, "Tempo di Simulazione non valido!"},

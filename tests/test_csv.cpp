@@ -314,8 +314,8 @@ void TestCsv::namesAndFileTypes()
     host.fileFilterAnswers = {filter};
     window->ExecuteCommand(ID_EXPORT_SIGNALS_CSV);
     QCOMPARE(host.fileFilters.front(),
-             (QStringList{"CSV per fogli di calcolo italiani, punto e virgola e virgola decimale (*.csv)",
-                          "CSV semplice, virgola e punto decimale (*.csv)", "Tutti i file (*)"}));
+             (QStringList{"CSV italiano: punto e virgola, virgola decimale (*.csv)",
+                          "CSV semplice: virgola, punto decimale (*.csv)", "Tutti i file (*)"}));
     QCOMPARE(Entries(dir.path()), QStringList{written});
     QCOMPARE(ReadAll(dir.filePath(written)).at(5), separator);  // "t [s]" and the separator
     QVERIFY(host.unexpected.isEmpty());

@@ -64,8 +64,9 @@ public:
     // Opening a signal file and the CSV export of the signals (files/).
     void OnOpen();
     // Opens `path` as Apri does once a name is chosen: true when the window
-    // shows the file; otherwise the refusal has been reported and nothing
-    // in the window changed.
+    // shows the file. Otherwise nothing in the window changed: the file was
+    // refused (and the reason reported), or the user, asked about unsaved
+    // signals as at closing, cancelled.
     bool OpenSignalFile(const QString& path);
     void OnExportSignalsCsv();
     void OnUpdateExportSignalsCsv(CCmdUI* ui);

@@ -10,6 +10,7 @@
 // the last digits (the sines may differ in their last bit between machines).
 // A file that passes is shown with its own samples and harmonics; one that
 // does not is refused, like a damaged one, and the window keeps what it had.
+// Signals with unsaved changes are asked about first, as at closing.
 #include "app/QuendraDlg.h"
 
 #include "files/SignalFileReader.h"
@@ -152,6 +153,11 @@ bool CQuendraDlg::OpenSignalFile(const QString& path)
             return false;
         }
     }
+
+    // Unsaved signals are asked about as at closing, once the file is known
+    // to open: Cancel, or a save that fails, keeps the window as it is.
+    if (!QueryClose())
+        return false;
 
     m_params = contents.record;
     RunEngineForRecord();

@@ -164,6 +164,9 @@ private slots:
     void opensWhatTheWindowSaved();
     void keepsTheHarmonicsOfASpectrumSave();
     void menuItemOpensTheChosenFile();
+    void samplesOffInTheLastDigitsAreTheFiles();
+    void asksAboutUnsavedSignals_data();
+    void asksAboutUnsavedSignals();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void filesTheReaderRefusesBeforeReading();
@@ -202,8 +205,9 @@ void TestOpen::opensWhatTheWindowSaved()
     QCOMPARE(host.messages.size(), std::size_t(0));
 
     auto reader = WindowWithAnEarlierRun(host, dir);
+    host.messageAnswers = {IDNO};  // the unsaved modulated signal of the earlier run
     QVERIFY(reader->OpenSignalFile(path));
-    QCOMPARE(host.messages.size(), std::size_t(0));
+    QCOMPARE(MessageTexts(host), QStringList{ResourceText(IDS_QUERY_SAVE_MODULATED)});
 
     WindowState expected = StateOf(*writer);
     expected.title = QStringLiteral("[salvato] - Quendra");
@@ -264,13 +268,75 @@ void TestOpen::menuItemOpensTheChosenFile()
     QCOMPARE(StateOf(*window), before);
 
     host.fileAnswers = {CorpusFolder() + QStringLiteral("/valido-modulante.sig")};
+    host.messageAnswers = {IDNO};
     window->ExecuteCommand(ID_FILE_OPEN_SIGNAL);
     QCOMPARE(host.fileOpenForms, (std::vector<bool>{true, true}));
     QCOMPARE(host.fileFilters.front(), (QStringList{"Signal files (*.sig)", "Tutti i file (*)"}));
     QCOMPARE(window->windowTitle(), QStringLiteral("[valido-modulante] - Quendra"));
     QCOMPARE(window->Params().scheme, SCHEME_ASK);
     QCOMPARE(window->Modulating().m_nPunti, 76u);
+    QCOMPARE(host.messages.size(), std::size_t(1));  // the unsaved modulated signal
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+// A sample a few ulp off the run's, as another machine's sines may give it,
+// passes the check and is shown as the file has it.
+void TestOpen::samplesOffInTheLastDigitsAreTheFiles()
+{
+    SignalFileReading reading = ReadSignalFileAt(CorpusFolder() + QStringLiteral("/valido-modulato.sig"));
+    auto* contents = std::get_if<SignalFileContents>(&reading);
+    QVERIFY(contents);
+    CSignal& signal = contents->signal;
+    const double original = signal.m_pY[10];
+    const double nudged = std::nextafter(std::nextafter(original, 10.0), 10.0);
+    signal.m_pY[10] = nudged;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("altro-calcolatore.sig"));
+    QVERIFY(WriteAll(path, SignalFileText(signal, RecordMember(contents->record))));
+
+    ScriptedDialogHost host;
+    auto window = OpenWindow();
+    QVERIFY(window->OpenSignalFile(path));
+    QCOMPARE(std::bit_cast<quint64>(window->Modulated().m_pY[10]), std::bit_cast<quint64>(nudged));
+    QCOMPARE(window->Modulated().m_pY[11], signal.m_pY[11]);
     QVERIFY(host.messages.empty());
+}
+
+void TestOpen::asksAboutUnsavedSignals_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Annulla keeps the window") << int(IDCANCEL) << false;
+    QTest::newRow("No opens, the changes are dropped") << int(IDNO) << true;
+    QTest::newRow("Si saves, then opens") << int(IDYES) << true;
+}
+
+// Both signals unsaved: the questions of the closing, before anything
+// changes; the answer to the first decides.
+void TestOpen::asksAboutUnsavedSignals()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    ScriptedDialogHost host;
+    auto window = WindowWithAnEarlierRun(host, dir);
+    window->Params().sequence = QStringLiteral("0110");  // a run newer than its files
+    window->ModulateAmplitude();
+    MarkRunAccepted(*window);
+    const QByteArray earlier = ReadAll(dir.filePath(QStringLiteral("prima-a.sig")));
+    const WindowState before = StateOf(*window);
+    host.messages.clear();
+    host.messageAnswers = {answer, IDNO};
+
+    QCOMPARE(window->OpenSignalFile(CorpusFolder() + QStringLiteral("/valido-modulato.sig")), opens);
+    QCOMPARE(MessageTexts(host).value(0), ResourceText(IDS_QUERY_SAVE_MODULATING));
+    QCOMPARE(host.messages.size(), std::size_t(opens ? 2 : 1));
+    if (!opens)
+        QCOMPARE(StateOf(*window), before);
+    else
+        QCOMPARE(window->windowTitle(), QStringLiteral("[valido-modulato] - Quendra"));
+    // Saved with Si: the earlier run's pulse train went to its file first.
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("prima-a.sig"))) != earlier, answer == IDYES);
     QVERIFY(host.unexpected.isEmpty());
 }
 

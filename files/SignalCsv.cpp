@@ -17,12 +17,23 @@ char Separator(CsvDialect dialect)
     return dialect == CsvDialect::Italian ? ';' : ',';
 }
 
+// Fixed notation (0.000026666666666666667) from 1e-15 to 1e16: a
+// spreadsheet that imports with its default options takes a number in
+// scientific notation for text. Both forms are the shortest that read back.
+constexpr double kFixedFrom = 1e-15;
+constexpr double kFixedBelow = 1e16;
+
 void AppendNumber(QByteArray& out, double value, CsvDialect dialect)
 {
     if (!std::isfinite(value))
         return;
-    char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    // The longest fixed text in the range: 17 digits after "0.", 15 zeros
+    // and a sign.
+    char buffer[48];
+    const double magnitude = std::fabs(value);
+    const bool fixed = magnitude == 0.0 || (magnitude >= kFixedFrom && magnitude < kFixedBelow);
+    char* end = fixed ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr
+                      : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     if (dialect == CsvDialect::Italian)
         std::replace(buffer, end, '.', ',');
     out.append(buffer, end - buffer);

@@ -9,7 +9,9 @@
 //
 // One header row in Italian, then one row per sample or per harmonic; lines
 // end with CR LF. Every number is the shortest text that reads back as the
-// same double (std::to_chars), whatever the process locale; in the Italian
+// same double (std::to_chars), whatever the process locale, in fixed
+// notation from 1e-15 to 1e16 (a spreadsheet's default import takes
+// "2.5e-05" for text) and in scientific notation beyond; in the Italian
 // dialect its point becomes a comma. A value that is not finite is an empty
 // field. No field needs quotes: none holds a separator.
 

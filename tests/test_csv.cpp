@@ -263,21 +263,26 @@ void TestCsv::harmonicsReadBackBitExact()
                         [&](double a) { return a < 0.01 * signal.m_dPicco; }));
 }
 
-// The same bytes under an Italian C locale and Qt locale as under "C"; a
-// value that is not finite is an empty field.
+// Fixed notation from 1e-15 up to 1e16, scientific beyond, the same bytes
+// under an Italian C locale and Qt locale as under "C"; a value that is not
+// finite is an empty field.
 void TestCsv::numbersIgnoreTheLocale()
 {
     CSignal s;
-    s.RedimXY(3);
-    const double values[] = {0.1, -1.5e-7, std::nan("")};
-    std::copy(values, values + 3, s.m_pY);
-    const std::vector<double> times = {0.0, 2.5e-5, 1.0 / 3.0};
+    s.RedimXY(5);
+    const double values[] = {0.1, -1.5e-7, std::nan(""), -1e-300, 1.5e16};
+    std::copy(values, values + 5, s.m_pY);
+    const std::vector<double> times = {0.0, 2.5e-5, 1.0 / 3.0, 1e-15, 9999999999999998.0};
     const QByteArray plain = SignalsCsv(times, s, s, s, CsvDialect::Plain);
     const QByteArray italian = SignalsCsv(times, s, s, s, CsvDialect::Italian);
-    QCOMPARE(plain, QByteArray("t [s],Vm(t),Vp(t),Vmto(t)\r\n0,0.1,0.1,0.1\r\n2.5e-05,-1.5e-07,-1.5e-07,-1.5e-07\r\n"
-                               "0.3333333333333333,,,\r\n"));
-    QCOMPARE(italian, QByteArray("t [s];Vm(t);Vp(t);Vmto(t)\r\n0;0,1;0,1;0,1\r\n2,5e-05;-1,5e-07;-1,5e-07;-1,5e-07\r\n"
-                                 "0,3333333333333333;;;\r\n"));
+    QCOMPARE(plain, QByteArray("t [s],Vm(t),Vp(t),Vmto(t)\r\n0,0.1,0.1,0.1\r\n"
+                               "0.000025,-0.00000015,-0.00000015,-0.00000015\r\n0.3333333333333333,,,\r\n"
+                               "0.000000000000001,-1e-300,-1e-300,-1e-300\r\n"
+                               "9999999999999998,1.5e+16,1.5e+16,1.5e+16\r\n"));
+    QCOMPARE(italian, QByteArray("t [s];Vm(t);Vp(t);Vmto(t)\r\n0;0,1;0,1;0,1\r\n"
+                                 "0,000025;-0,00000015;-0,00000015;-0,00000015\r\n0,3333333333333333;;;\r\n"
+                                 "0,000000000000001;-1e-300;-1e-300;-1e-300\r\n"
+                                 "9999999999999998;1,5e+16;1,5e+16;1,5e+16\r\n"));
 
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -18,6 +18,8 @@ const CommandEntry<CQuendraDlg> kCommands[] = {
     {.id = ID_SAVE_MODULATED, .handler = &CQuendraDlg::OnSaveModulated, .update = &CQuendraDlg::OnUpdateSaveModulated},
     {.id = ID_SAVE_AS_MODULATING, .handler = &CQuendraDlg::OnSaveAsModulating, .update = &CQuendraDlg::OnUpdateSaveAsModulating},
     {.id = ID_SAVE_AS_MODULATED, .handler = &CQuendraDlg::OnSaveAsModulated, .update = &CQuendraDlg::OnUpdateSaveAsModulated},
+    {.id = ID_FILE_OPEN_SIGNAL, .handler = &CQuendraDlg::OnOpen},
+    {.id = ID_EXPORT_SIGNALS_CSV, .handler = &CQuendraDlg::OnExportSignalsCsv, .update = &CQuendraDlg::OnUpdateExportSignalsCsv},
     {.id = ID_PRINT_SETUP, .handler = &CQuendraDlg::OnPrintSetup},
     {.id = ID_APP_ABOUT, .handler = &CQuendraDlg::OnAppAbout},
     {.id = ID_REFRESH, .handler = &CQuendraDlg::OnRefresh},

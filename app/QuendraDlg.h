@@ -74,6 +74,16 @@ public:
     bool QuerySaveModulating();
     bool QuerySaveModulated();
 
+    // Opening a signal file and the CSV export of the signals (files/).
+    void OnOpen();
+    // Opens `path` as Apri does once a name is chosen: true when the window
+    // shows the file. Otherwise nothing in the window changed: the file was
+    // refused (and the reason reported), or the user, asked about unsaved
+    // signals as at closing, cancelled.
+    bool OpenSignalFile(const QString& path);
+    void OnExportSignalsCsv();
+    void OnUpdateExportSignalsCsv(CCmdUI* ui);
+
 private:
     // The four save commands and their update rules, by signal and command.
     void SaveOne(SavedSignal signal, SaveCommand command);
@@ -127,6 +137,9 @@ private:
     void CreateParameterLine();
     // The picture of the three panes (0) or of the pane of an export command.
     Picture PanesPicture(unsigned commandId);
+    // The engine entry of m_params' family, as the command of that family
+    // runs it once its dialog is accepted.
+    void RunEngineForRecord();
 
     CSignal m_sigModulated;
     CSignal m_sigCarrier;

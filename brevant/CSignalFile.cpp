@@ -4,6 +4,8 @@
 // turns minus zero into "0" (Qt 6.4), and every double must read back with
 // all its bits. The keys are fixed ASCII names and the only string value is
 // the format tag, so nothing needs escaping.
+#include "brevant/SignalFileText.h"
+
 #include "brevant/CSignal.h"
 
 #include "platform/CArchive.h"
@@ -28,25 +30,6 @@ void AppendInteger(QByteArray& out, Integer value)
     out.append(buffer, result.ptr - buffer);
 }
 
-// The shortest text that reads back as the same double, written with a point
-// whatever the process locale. "-0" would read back as the integer 0 in many
-// readers (Python's json is one), so minus zero is written "-0.0". JSON holds
-// no infinity or NaN: those are written as null.
-void AppendDouble(QByteArray& out, double value)
-{
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    if (value == 0.0 && std::signbit(value)) {
-        out += "-0.0";
-        return;
-    }
-    char buffer[kNumberChars];
-    const auto result = std::to_chars(buffer, buffer + kNumberChars, value);
-    out.append(buffer, result.ptr - buffer);
-}
-
 void AppendKey(QByteArray& out, const char* key)
 {
     out += ",\n  \"";
@@ -61,7 +44,7 @@ void AppendArray(QByteArray& out, const char* key, std::span<const double> value
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             out += ", ";
-        AppendDouble(out, values[i]);
+        AppendJsonDouble(out, values[i]);
     }
     out += ']';
 }
@@ -73,35 +56,63 @@ std::span<const double> Values(const double* data, unsigned count)
 
 }  // namespace
 
+// The shortest text that reads back as the same double, written with a point
+// whatever the process locale. "-0" would read back as the integer 0 in many
+// readers (Python's json is one), so minus zero is written "-0.0". JSON holds
+// no infinity or NaN: those are written as null.
+void AppendJsonDouble(QByteArray& out, double value)
+{
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    if (value == 0.0 && std::signbit(value)) {
+        out += "-0.0";
+        return;
+    }
+    char buffer[kNumberChars];
+    const auto result = std::to_chars(buffer, buffer + kNumberChars, value);
+    out.append(buffer, result.ptr - buffer);
+}
+
 void CSignal::Serialize(CArchive& ar) const
 {
+    ar.Write(SignalFileText(*this));
+}
+
+QByteArray SignalFileText(const CSignal& s, QByteArrayView membersAfterVersion)
+{
     QByteArray text;
-    text.reserve(512 + qsizetype(kNumberChars) * (2 * qsizetype(m_nPunti) + 2 * qsizetype(m_nArmoniche)));
+    text.reserve(512 + membersAfterVersion.size()
+                 + qsizetype(kNumberChars) * (2 * qsizetype(s.m_nPunti) + 2 * qsizetype(s.m_nArmoniche)));
 
     text += "{\n  \"format\": \"brevant-signal\"";
     AppendKey(text, "version");
     AppendInteger(text, 1);
+    if (!membersAfterVersion.isEmpty()) {
+        text += ",\n  ";
+        text += membersAfterVersion;
+    }
     AppendKey(text, "tipo");
-    AppendInteger(text, m_nTipo);
+    AppendInteger(text, s.m_nTipo);
     AppendKey(text, "passo");
-    AppendDouble(text, m_dPasso);
+    AppendJsonDouble(text, s.m_dPasso);
     AppendKey(text, "ampiezza");
-    AppendDouble(text, m_dAmpiezza);
+    AppendJsonDouble(text, s.m_dAmpiezza);
     AppendKey(text, "frequenza");
-    AppendDouble(text, m_dFrequenza);
+    AppendJsonDouble(text, s.m_dFrequenza);
     AppendKey(text, "durata");
-    AppendDouble(text, m_dDurata);
+    AppendJsonDouble(text, s.m_dDurata);
     AppendKey(text, "picco");
-    AppendDouble(text, m_dPicco);
+    AppendJsonDouble(text, s.m_dPicco);
     AppendKey(text, "punti");
-    AppendInteger(text, m_nPunti);
-    AppendArray(text, "x", Values(m_pX, m_nPunti));
-    AppendArray(text, "y", Values(m_pY, m_nPunti));
+    AppendInteger(text, s.m_nPunti);
+    AppendArray(text, "x", Values(s.m_pX, s.m_nPunti));
+    AppendArray(text, "y", Values(s.m_pY, s.m_nPunti));
     AppendKey(text, "armoniche");
-    AppendInteger(text, m_nArmoniche);
-    AppendArray(text, "armAmpiezze", Values(m_pArmAmpiezze, m_nArmoniche));
-    AppendArray(text, "armFasi", Values(m_pArmFasi, m_nArmoniche));
+    AppendInteger(text, s.m_nArmoniche);
+    AppendArray(text, "armAmpiezze", Values(s.m_pArmAmpiezze, s.m_nArmoniche));
+    AppendArray(text, "armFasi", Values(s.m_pArmFasi, s.m_nArmoniche));
     text += "\n}\n";
-
-    ar.Write(text);
+    return text;
 }

@@ -1,10 +1,16 @@
 // The main window's saving members: the Save and Save As commands of the
 // modulating and modulated signals, their update handlers, the title after a
-// save, and the questions asked when the window closes.
+// save, the questions asked when the window closes, and the CSV export of
+// the three signals.
 #include "app/QuendraDlg.h"
 
+#include "brevant/SignalFileText.h"
+#include "engine/EngineConstants.h"
+#include "files/CsvSave.h"
+#include "files/SignalRecord.h"
 #include "files/SignalSave.h"
 #include "files/SignalTitle.h"
+#include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/Ids.h"
 #include "platform/MessageBox.h"
@@ -12,12 +18,25 @@
 #include "res/resource.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
-SerializeFunction SerializerOf(const CSignal& signal)
+SerializeFunction SerializerOf(const CSignal& signal, const ModParams& record)
 {
-    return [&signal](CArchive& ar) { signal.Serialize(ar); };
+    // The record that made the signal goes with it, so that Apri can show
+    // the run again.
+    return [&signal, &record](CArchive& ar) { ar.Write(SignalFileText(signal, RecordMember(record))); };
+}
+
+// The time of each sample in seconds: the axis is in radians of carrier
+// phase, PHASE_PERIOD of them per carrier period.
+std::vector<double> SampleTimes(const CSignal& signal, double carrierFrequency)
+{
+    std::vector<double> times(signal.m_nPunti);
+    for (unsigned i = 0; i < signal.m_nPunti; ++i)
+        times[i] = signal.m_pX[i] / (engine::PHASE_PERIOD * carrierFrequency);
+    return times;
 }
 
 QString TitleAfterSave(const QString& modulatingFile, const QString& modulatedFile, SavedSignal saved)
@@ -58,7 +77,7 @@ void CQuendraDlg::SaveOne(SavedSignal signal, SaveCommand command)
     const bool modulating = signal == SavedSignal::Modulating;
     QString& fileName = modulating ? m_modulatingFile : m_modulatedFile;
     const auto save = command == SaveCommand::SaveAs ? SaveSignalAs : SaveSignal;
-    if (!save(fileName, SerializerOf(modulating ? m_sigModulating : m_sigModulated), this))
+    if (!save(fileName, SerializerOf(modulating ? m_sigModulating : m_sigModulated, m_params), this))
         return;
     SetWindowText(TitleAfterSave(m_modulatingFile, m_modulatedFile, signal));
     if (modulating)
@@ -115,6 +134,21 @@ void CQuendraDlg::OnUpdateSaveAsModulating(CCmdUI* ui)
 void CQuendraDlg::OnUpdateSaveAsModulated(CCmdUI* ui)
 {
     ui->Enable(MaySave(SavedSignal::Modulated, SaveCommand::SaveAs));
+}
+
+void CQuendraDlg::OnExportSignalsCsv()
+{
+    if (m_sigModulating.m_nPunti == 0)
+        return;
+    const std::vector<double> times = SampleTimes(m_sigModulating, m_params.carrierFrequency);
+    SaveCsvAs(QStringLiteral("segnali.csv"),
+              [&](CsvDialect dialect) { return SignalsCsv(times, m_sigModulating, m_sigCarrier, m_sigModulated, dialect); },
+              this);
+}
+
+void CQuendraDlg::OnUpdateExportSignalsCsv(CCmdUI* ui)
+{
+    ui->Enable(m_sigModulating.m_nPunti > 0);
 }
 
 bool CQuendraDlg::QueryClose()

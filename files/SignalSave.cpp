@@ -15,6 +15,8 @@ namespace {
 
 const QString kSignalExtension = QStringLiteral(".sig");
 
+}  // namespace
+
 // The save dialog asks before replacing the file the user picked, but not
 // before replacing the one the appended extension names ("prova" chosen,
 // "prova.sig" written). Asked here in its place; No cancels the save as if
@@ -29,8 +31,6 @@ bool MayReplaceAppendedName(const QString& path)
         Resources::LoadString(IDS_OVERWRITE_APPENDED).arg(QDir::toNativeSeparators(path));
     return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
-
-}  // namespace
 
 bool SaveSignal(QString& fileName, const SerializeFunction& serialize, QWidget* parent)
 {

@@ -30,5 +30,10 @@ using SerializeFunction = std::function<void(CArchive&)>;
 // Save As SaveSignalAs.
 enum class SaveCommand { Save, SaveAs };
 
+// Asked when an appended extension names a file that exists (the dialog
+// asked only about the name typed): true to replace it. True too when no
+// such file exists.
+bool MayReplaceAppendedName(const QString& path);
+
 bool SaveSignal(QString& fileName, const SerializeFunction& serialize, QWidget* parent);
 bool SaveSignalAs(QString& fileName, const SerializeFunction& serialize, QWidget* parent);

@@ -1,7 +1,8 @@
 #pragma once
 // A storing archive over an open CFile: what a signal's Serialize writes goes
-// straight to the file, whose own Close() commits it. Signals are only
-// written, never read back, so there is no loading side.
+// straight to the file, whose own Close() commits it. There is no loading
+// side: signal files are read back by their own reader
+// (files/SignalFileReader.h), not through an archive.
 
 #include <QByteArrayView>
 

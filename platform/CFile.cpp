@@ -90,15 +90,26 @@ bool CFile::Open(const QString& path)
 {
     Abort();
     m_path = path;
+    m_openFailure.clear();
     const QFileInfo info(path);
-    if (info.isDir() || !NameFitsFolder(info))
+    if (info.isDir()) {
+        m_openFailure = QStringLiteral("il percorso è una cartella");
         return false;
+    }
+    if (!NameFitsFolder(info)) {
+        m_openFailure = QStringLiteral("il nome del file è troppo lungo");
+        return false;
+    }
     auto file = std::make_unique<QSaveFile>(path);
     // Unbuffered: QSaveFile's own buffer would hide a write error (a full
     // disk) from commit(), which would then put a cut-short file in place of
     // the old one.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_openFailure = !info.absoluteDir().exists() ? QStringLiteral("la cartella non esiste")
+                                                     : FailureReason(errno, *file);
         return false;
+    }
     m_file = std::move(file);
     return true;
 }

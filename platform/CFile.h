@@ -23,6 +23,9 @@ public:
     // file cannot be created (missing folder, no right to write, the path a
     // folder, a name too long).
     bool Open(const QString& path);
+    // Why the last Open() failed, in Italian ("la cartella non esiste");
+    // empty after one that succeeded.
+    const QString& OpenFailureReason() const { return m_openFailure; }
 
     // Throws CFileException on a write error (a full disk, for instance).
     void Write(const void* data, qint64 size);
@@ -45,4 +48,5 @@ private:
 
     std::unique_ptr<QSaveFile> m_file;
     QString m_path;
+    QString m_openFailure;
 };

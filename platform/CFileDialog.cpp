@@ -17,6 +17,12 @@ CFileDialog::CFileDialog(const QString& fileName, const QString& filter, QWidget
     }
 }
 
+CFileDialog::CFileDialog(Form form, const QString& fileName, const QString& filter, QWidget* parent)
+    : CFileDialog(fileName, filter, parent)
+{
+    m_form = form;
+}
+
 int CFileDialog::DoModal()
 {
     return DialogHost::Current().RunFileDialog(*this);
@@ -24,7 +30,7 @@ int CFileDialog::DoModal()
 
 QString CFileDialog::Title() const
 {
-    return QStringLiteral("Salva con nome");
+    return m_form == Form::Open ? QStringLiteral("Apri") : QStringLiteral("Salva con nome");
 }
 
 QString AllFilesFilter()

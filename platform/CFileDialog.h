@@ -1,6 +1,9 @@
 #pragma once
-// The save-file dialog. It asks before replacing a file that exists. The
-// filter is written as "name|pattern|...|" pairs.
+// The file dialog, in its save form (the default: it asks before replacing a
+// file that exists) or its open form (only an existing file can be chosen).
+// The filter is written as "name|pattern|...|" pairs; the entry the user
+// the dialog opens on, and after OK the one the user left selected, is
+// SelectedFilter, from 0.
 
 #include <QString>
 #include <QStringList>
@@ -10,9 +13,12 @@ class QWidget;
 class CFileDialog {
 public:
     CFileDialog(const QString& fileName, const QString& filter, QWidget* parent = nullptr);
+    enum class Form { Save, Open };
+    CFileDialog(Form form, const QString& fileName, const QString& filter, QWidget* parent = nullptr);
 
     int DoModal();
     QString GetPathName() const { return m_path; }
+    bool IsOpenForm() const { return m_form == Form::Open; }
 
     // For the dialog host.
     QWidget* Parent() const { return m_parent; }
@@ -27,6 +33,7 @@ public:
     void SetSelectedFilter(int index) { m_selectedFilter = index; }
 
 private:
+    Form m_form = Form::Save;
     QWidget* m_parent;
     QString m_initialName;
     QStringList m_nameFilters;

@@ -58,8 +58,8 @@ int DialogHost::RunFileDialog(CFileDialog& dialog)
 {
     // Qt's save dialog asks before replacing a file that exists.
     QFileDialog qt(dialog.Parent(), dialog.Title());
-    qt.setAcceptMode(QFileDialog::AcceptSave);
-    qt.setFileMode(QFileDialog::AnyFile);
+    qt.setAcceptMode(dialog.IsOpenForm() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    qt.setFileMode(dialog.IsOpenForm() ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     qt.setNameFilters(dialog.NameFilters());
     const QStringList filters = dialog.NameFilters();
     if (dialog.SelectedFilter() > 0 && dialog.SelectedFilter() < filters.size())

@@ -58,7 +58,8 @@ struct DialogTemplate {
 };
 
 struct MenuItemTemplate {
-    QString text;           // with '&' before the mnemonic; empty for a separator
+    QString text;           // with '&' before the mnemonic, then an optional tab and
+                            // shortcut ("&Apri...\tCtrl+O"); empty for a separator
     unsigned command = 0;   // 0 for a separator or a popup
     std::vector<MenuItemTemplate> children;  // non-empty for a popup
 

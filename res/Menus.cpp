@@ -1,4 +1,5 @@
-// Menu trees; '&' marks the mnemonic, an empty text a separator.
+// Menu trees; '&' marks the mnemonic, an empty text a separator, and a
+// shortcut follows the text after a tab ("&Apri...\tCtrl+O").
 #include "res/InstallResources.h"
 
 #include "platform/Ids.h"
@@ -28,6 +29,9 @@ MenuTemplate MainMenu()
                          M{QStringLiteral("Segnale &Modulato"), ID_SAVE_AS_MODULATED, {}}}},
                       Separator(),
                       M{QStringLiteral("&Imposta Stampante..."), ID_PRINT_SETUP, {}},
+                      Separator(),
+                      M{QStringLiteral("&Apri...\tCtrl+O"), ID_FILE_OPEN_SIGNAL, {}},
+                      M{QStringLiteral("Esporta segnali in &CSV..."), ID_EXPORT_SIGNALS_CSV, {}},
                       Separator(),
                       M{QStringLiteral("&Esci"), IDOK, {}},
                       Separator(),
@@ -79,6 +83,8 @@ MenuTemplate SpectrumMenu()
                       Separator(),
                       M{QStringLiteral("&Stampa..."), ID_SPECTRUM_PRINT, {}},
                       M{QStringLiteral("&Imposta Stampante..."), ID_PRINT_SETUP, {}},
+                      Separator(),
+                      M{QStringLiteral("Esporta armoniche in &CSV..."), ID_SPECTRUM_EXPORT_CSV, {}},
                       Separator(),
                       M{QStringLiteral("&Esci"), IDOK, {}},
                       Separator(),

@@ -70,6 +70,10 @@ inline constexpr unsigned ID_PICTURE_PRINT_PANES = 33105;
 inline constexpr unsigned ID_SPECTRUM_PICTURE_EXPORT = 33106;
 inline constexpr unsigned ID_SPECTRUM_PICTURE_COPY = 33107;
 inline constexpr unsigned ID_SPECTRUM_PRINT_WITH_PLOT = 33108;
+// Opening signal files and the CSV exports.
+inline constexpr unsigned ID_FILE_OPEN_SIGNAL = 33080;
+inline constexpr unsigned ID_EXPORT_SIGNALS_CSV = 33081;
+inline constexpr unsigned ID_SPECTRUM_EXPORT_CSV = 33082;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -106,6 +110,37 @@ inline constexpr unsigned IDS_PICTURE_COPIED = 41257;
 inline constexpr unsigned IDS_PICTURE_PRINTED_ON = 41258;
 inline constexpr unsigned IDS_PICTURE_TITLE_PANES = 41259;
 inline constexpr unsigned IDS_PICTURE_NOTHING_YET = 41260;
+
+// Opening a signal file: the message, and the reasons a file is refused
+// (files/SignalFileReader.h).
+inline constexpr unsigned IDS_OPEN_FAILED = 41200;
+inline constexpr unsigned IDS_OPEN_MISSING_FILE = 41201;
+inline constexpr unsigned IDS_OPEN_UNREADABLE = 41202;
+inline constexpr unsigned IDS_OPEN_TOO_LARGE = 41203;
+inline constexpr unsigned IDS_OPEN_NOT_JSON = 41204;
+inline constexpr unsigned IDS_OPEN_NOT_OBJECT = 41205;
+inline constexpr unsigned IDS_OPEN_WRONG_FORMAT = 41206;
+inline constexpr unsigned IDS_OPEN_WRONG_VERSION = 41207;
+inline constexpr unsigned IDS_OPEN_NO_RECORD = 41208;
+inline constexpr unsigned IDS_OPEN_MISSING_KEY = 41209;
+inline constexpr unsigned IDS_OPEN_WRONG_TYPE = 41210;
+inline constexpr unsigned IDS_OPEN_NOT_FINITE = 41211;
+inline constexpr unsigned IDS_OPEN_OUT_OF_RANGE = 41212;
+inline constexpr unsigned IDS_OPEN_WRONG_LENGTH = 41213;
+inline constexpr unsigned IDS_OPEN_BAD_ELEMENT = 41214;
+inline constexpr unsigned IDS_OPEN_BAD_SCHEME = 41215;
+inline constexpr unsigned IDS_OPEN_BAD_TIPO = 41216;
+inline constexpr unsigned IDS_OPEN_RECORD_REFUSED = 41217;
+inline constexpr unsigned IDS_OPEN_MISMATCH = 41218;
+inline constexpr unsigned IDS_OPEN_FIELD_MISMATCH = 41219;
+inline constexpr unsigned IDS_OPEN_TYPE_NUMBER = 41220;
+inline constexpr unsigned IDS_OPEN_TYPE_INTEGER = 41221;
+inline constexpr unsigned IDS_OPEN_TYPE_TEXT = 41222;
+inline constexpr unsigned IDS_OPEN_TYPE_ARRAY = 41223;
+inline constexpr unsigned IDS_OPEN_TYPE_OBJECT = 41224;
+// The CSV exports (files/CsvSave.h).
+inline constexpr unsigned IDS_CSV_FILTER = 41230;
+inline constexpr unsigned IDS_CSV_SAVE_FAILED = 41231;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

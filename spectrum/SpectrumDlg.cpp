@@ -1,7 +1,11 @@
 #include "spectrum/SpectrumDlg.h"
 
 #include "brevant/CSignal.h"
+#include "brevant/SignalFileText.h"
+#include "files/CsvSave.h"
+#include "files/SignalRecord.h"
 #include "files/SignalSave.h"
+#include "platform/CArchive.h"
 #include "params/ModParams.h"
 #include "platform/CDataExchange.h"
 #include "platform/ControlLabels.h"
@@ -35,6 +39,7 @@ const CommandEntry<CSpectrumDlg> kCommands[] = {
     {.id = ID_SPECTRUM_PICTURE_EXPORT, .handler = &CSpectrumDlg::OnExportPicture},
     {.id = ID_SPECTRUM_PICTURE_COPY, .handler = &CSpectrumDlg::OnCopyPicture},
     {.id = ID_SPECTRUM_PRINT_WITH_PLOT, .handler = &CSpectrumDlg::OnPrintWithPlot},
+    {.id = ID_SPECTRUM_EXPORT_CSV, .handler = &CSpectrumDlg::OnExportCsv},
 };
 
 // A whole number above MAX_HARMONICS, however many digits it has (so that
@@ -81,9 +86,10 @@ CSpectrumDlg::CSpectrumDlg(const QString& title, ModParams* params, CSignal* sig
     m_grid.setAccessibleName(QString::fromUtf8(kTableName));
 }
 
+// With the record the signal was made with, as the main window saves it.
 void CSpectrumDlg::Serialize(CArchive& ar)
 {
-    m_pSignal->Serialize(ar);
+    ar.Write(SignalFileText(*m_pSignal, RecordMember(*m_pParams)));
 }
 
 void CSpectrumDlg::DoDataExchange(CDataExchange* pDX)
@@ -222,6 +228,15 @@ void CSpectrumDlg::OnSave()
 void CSpectrumDlg::OnSaveAs()
 {
     SaveSignalAs(m_strFileName, [this](CArchive& ar) { Serialize(ar); }, this);
+}
+
+// The harmonics the window shows, at the frequencies of its info line.
+void CSpectrumDlg::OnExportCsv()
+{
+    const double firstHarmonic = FirstHarmonicHz(m_pSignal->m_nPunti, m_pParams->carrierFrequency);
+    SaveCsvAs(QStringLiteral("armoniche.csv"),
+              [this, firstHarmonic](CsvDialect dialect) { return HarmonicsCsv(*m_pSignal, firstHarmonic, dialect); },
+              this);
 }
 
 bool CSpectrumDlg::OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui)

@@ -32,7 +32,8 @@ public:
     // (the info line), and they must be those the signal was made with.
     CSpectrumDlg(const QString& title, ModParams* params, CSignal* signal, QWidget* parent = nullptr);
 
-    // Writes the analysed signal, harmonics included (signal file format).
+    // Writes the analysed signal, harmonics included, with the record
+    // (signal file format).
     void Serialize(CArchive& ar);
 
     void DoDataExchange(CDataExchange* pDX) override;
@@ -48,6 +49,7 @@ public:
     void OnExportPicture();
     void OnCopyPicture();
     void OnPrintWithPlot();
+    void OnExportCsv();
     // A proposed change of the spin: up proposes a negative one, down a
     // positive one; only its sign counts.
     void OnDeltaposHarmonicsSpin(int delta);

@@ -5,8 +5,9 @@
 // - Message boxes: the next scripted answer; a box with only an OK button
 //   that has no scripted answer is answered IDOK. A box that needs an answer
 //   and has none is recorded in `unexpected` and answered IDCANCEL.
-// - File dialogs: the next scripted path (std::nullopt cancels); the initial
-//   name the dialog offered is recorded.
+// - File dialogs: the next scripted path (std::nullopt cancels) with the
+//   next scripted filter entry (the first when none is scripted); the
+//   initial name the dialog offered, its filters and its form are recorded.
 // - Print dialogs: the next scripted function, which may set up the printer
 //   (for instance to print into a PDF file) and returns IDOK or IDCANCEL.
 // - Template dialogs: the next scripted function gets the dialog initialised
@@ -60,6 +61,7 @@ public:
     {
         fileInitialNames << dialog.InitialFileName();
         fileFilters.push_back(dialog.NameFilters());
+        fileOpenForms.push_back(dialog.IsOpenForm());
         if (fileAnswers.empty()) {
             unexpected << QStringLiteral("file dialog without an answer");
             return IDCANCEL;
@@ -154,6 +156,7 @@ public:
     };
     std::vector<IntegerQuestion> integerQuestions;
     std::deque<std::optional<int>> integerAnswers;
+    std::vector<bool> fileOpenForms;
     std::vector<PrintCall> printDialogs;
     std::deque<std::function<int(CPrintDialog&, QPrinter&)>> printAnswers;
     QStringList modalTitles;

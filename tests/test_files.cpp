@@ -474,9 +474,17 @@ void TestFiles::writesTheSignalAsked()
         if (host.fileInitialNames.size() < dialogs)
             host.fileAnswers = {path};
         window->ExecuteCommand(command);
-        CompareDecoded(ReadWithQt(ReadAll(path)), ExpectedAsQtReadsIt(asked));
+        // The window's saves carry the record of the run besides the signal.
+        DecodedFile expected = ExpectedAsQtReadsIt(asked);
+        expected.keys << QStringLiteral("parametri");
+        expected.keys.sort();
+        CompareDecoded(ReadWithQt(ReadAll(path)), expected);
         if (QTest::currentTestFailed())
             return;
+        const QJsonObject record = ReadJsonObject(path).value(QStringLiteral("parametri")).toObject();
+        QCOMPARE(record.value(QStringLiteral("sequenza")).toString(), sequence);
+        QCOMPARE(record.value(QStringLiteral("ampiezza")).toDouble(), amplitude);
+        QCOMPARE(record.value(QStringLiteral("schema")).toString(), QStringLiteral("PSK"));
         QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("segnale.sig")});
     }
     QCOMPARE(host.fileInitialNames.size(), dialogs);

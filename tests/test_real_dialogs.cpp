@@ -86,6 +86,8 @@ private slots:
     void saveDialogAsksBeforeReplacing_data();
     void saveDialogAsksBeforeReplacing();
     void saveDialogNewName();
+    void csvDialectFromTheFileType();
+    void openDialogOpensAFile();
     void printToPdf();
     void pictureOfChosenWidth();
     void printSetupChoosesPdf();
@@ -288,6 +290,57 @@ void TestRealDialogs::pictureOfChosenWidth()
     const QImage image(dir.filePath(QStringLiteral("larga.png")));
     QCOMPARE(image.width(), 300);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("larga.png")});
+}
+
+// The CSV export's dialog: the second file type, chosen with the keyboard
+// in the real dialog, writes the plain dialect.
+void TestRealDialogs::csvDialectFromTheFileType()
+{
+    QTemporaryDir dir;
+    CQuendraDlg main;
+    Modulate(main);
+    QString chosenType;
+    ModalAnswers answers({[&](QWidget* dialog) {
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!types || !name)
+            return Press(dialog, Qt::Key_Escape);
+        types->setFocus();
+        Press(types, Qt::Key_Down);
+        chosenType = types->currentText();
+        TypeInto(name, dir.filePath(QStringLiteral("semplice")));
+        Press(name, Qt::Key_Return);
+    }});
+    main.ExecuteCommand(ID_EXPORT_SIGNALS_CSV);
+
+    QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(u'\n')));
+    QCOMPARE(chosenType, QStringLiteral("CSV semplice: virgola, punto decimale (*.csv)"));
+    const QByteArray csv = ReadAll(dir.filePath(QStringLiteral("semplice.csv")));
+    QVERIFY2(csv.startsWith("t [s],Vm(t),Vp(t),Vmto(t)\r\n0,1,0,0\r\n"), csv.left(80).constData());
+}
+
+// Apri runs the dialog in its open form and opens the file typed.
+void TestRealDialogs::openDialogOpensAFile()
+{
+    CQuendraDlg main;
+    main.InitModal();
+    const QString path = QStringLiteral(QUENDRA_SOURCE_DIR "/tests/open-corpus/valido-modulante.sig");
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
+    ModalAnswers answers({[&](QWidget* dialog) {
+        auto* qt = qobject_cast<QFileDialog*>(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!qt || !name)
+            return Press(dialog, Qt::Key_Escape);
+        mode = qt->acceptMode();
+        TypeInto(name, path);
+        Press(name, Qt::Key_Return);
+    }});
+    main.ExecuteCommand(ID_FILE_OPEN_SIGNAL);
+
+    QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join(u'\n')));
+    QCOMPARE(mode, QFileDialog::AcceptOpen);
+    QCOMPARE(main.windowTitle(), QStringLiteral("[valido-modulante] - Quendra"));
+    QCOMPARE(main.ModulatingFile(), path);
 }
 
 void TestRealDialogs::printToPdf()

@@ -13,7 +13,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
 seconds="${1:-60}"
 build="${2:-build/fuzz}"
-targets=(fuzz_number_text fuzz_engine fuzz_spectrum fuzz_dialog_accept)
+targets=(fuzz_number_text fuzz_engine fuzz_spectrum fuzz_dialog_accept fuzz_signal_file)
 
 scripts/setup-deps.sh --fuzz
 cmake --preset fuzz -B "$build" >/dev/null

@@ -1,0 +1,1 @@
+questo non è un file di segnale

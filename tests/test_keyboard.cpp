@@ -615,7 +615,7 @@ void TestKeyboard::menuKeysRunCommands_data()
     QTest::newRow("Alt+F N M: Salva con Nome Modulato") << false << "Alt+F N M" << ID_SAVE_AS_MODULATED << none;
     QTest::newRow("Alt+F I: Imposta Stampante") << false << "Alt+F I" << ID_PRINT_SETUP << none;
     QTest::newRow("Alt+F A: Apri") << false << "Alt+F A" << ID_FILE_OPEN_SIGNAL << none;
-    QTest::newRow("Alt+F C: Esporta segnali in CSV") << false << "Alt+F C" << ID_EXPORT_SIGNALS_CSV << none;
+    QTest::newRow("Alt+F V: Esporta segnali in CSV") << false << "Alt+F V" << ID_EXPORT_SIGNALS_CSV << none;
     QTest::newRow("Ctrl+O: Apri") << false << "Ctrl+O" << ID_FILE_OPEN_SIGNAL << none;
     QTest::newRow("Alt+F E: Esci") << false << "Alt+F E" << unsigned(IDOK) << none;
     QTest::newRow("Alt+S N: Spettro Modulante") << false << "Alt+S N" << ID_SPECTRUM_MODULATING
@@ -630,7 +630,7 @@ void TestKeyboard::menuKeysRunCommands_data()
     QTest::newRow("spettro Alt+F N: Salva con Nome") << true << "Alt+F N" << ID_SPECTRUM_SAVE_AS << none;
     QTest::newRow("spettro Alt+F S: Stampa") << true << "Alt+F S" << ID_SPECTRUM_PRINT << none;
     QTest::newRow("spettro Alt+F I: Imposta Stampante") << true << "Alt+F I" << ID_PRINT_SETUP << none;
-    QTest::newRow("spettro Alt+F C: Esporta armoniche in CSV") << true << "Alt+F C" << ID_SPECTRUM_EXPORT_CSV << none;
+    QTest::newRow("spettro Alt+F R: Esporta armoniche in CSV") << true << "Alt+F R" << ID_SPECTRUM_EXPORT_CSV << none;
     QTest::newRow("spettro Alt+F E: Esci") << true << "Alt+F E" << unsigned(IDOK) << none;
     QTest::newRow("spettro Alt+S R: Refresh") << true << "Alt+S R" << unsigned(IDC_REFRESH) << none;
     QTest::newRow("spettro Alt+V M: Barra degli Strumenti") << true << "Alt+V M" << ID_VIEW_TOOLBAR << none;

@@ -2,6 +2,8 @@
 
 #include "platform/DialogHost.h"
 
+#include <QCoreApplication>
+
 CFileDialog::CFileDialog(const QString& fileName, const QString& filter, QWidget* parent)
     : m_parent(parent), m_initialName(fileName)
 {
@@ -24,10 +26,10 @@ int CFileDialog::DoModal()
 
 QString CFileDialog::Title() const
 {
-    return QStringLiteral("Salva con nome");
+    return QCoreApplication::translate("CFileDialog", "Salva con nome");
 }
 
 QString AllFilesFilter()
 {
-    return QStringLiteral("Tutti i file (*.*)|*.*|");
+    return QCoreApplication::translate("CFileDialog", "Tutti i file (*.*)|*.*|");
 }

@@ -60,6 +60,9 @@ inline constexpr unsigned ID_SAVE_AS_MODULATING = 32795;
 inline constexpr unsigned ID_SAVE_AS_MODULATED = 32796;
 inline constexpr unsigned ID_SAVE_MODULATED = 32797;
 inline constexpr unsigned ID_APP_ABOUT = 57664;
+// The interface's language (Visualizza > Lingua).
+inline constexpr unsigned ID_VIEW_LANGUAGE_ITALIAN = 33120;
+inline constexpr unsigned ID_VIEW_LANGUAGE_ENGLISH = 33121;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -84,6 +87,8 @@ inline constexpr unsigned IDS_AMPLITUDE_TOO_LARGE = 40101;
 inline constexpr unsigned IDS_FREQUENCY_OUT_OF_RANGE = 40102;
 inline constexpr unsigned IDS_DEVIATION_OUT_OF_RANGE = 40103;
 inline constexpr unsigned IDS_PHASE_SHIFT_OUT_OF_RANGE = 40104;
+// The interface's language.
+inline constexpr unsigned IDS_LANGUAGE_NOT_FOUND = 41300;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

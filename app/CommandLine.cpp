@@ -113,7 +113,7 @@ QString VersionText()
                                        "Licenza GPL 3 o successiva <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
                                        "Questo programma è software libero: lo si può modificare e ridistribuire.\n"
                                        "Non c'è alcuna garanzia, nei limiti consentiti dalla legge.\n")
-        .arg(QString::fromUtf8(kProductVersion), QString::fromUtf8(kLegalCopyright));
+        .arg(QString::fromUtf8(kProductVersion), QCoreApplication::translate("Version", kLegalCopyright));
 }
 
 QString RefusalText(const CommandLine& command)

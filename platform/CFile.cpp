@@ -54,9 +54,13 @@ QString FailureReason(int systemError, const QFileDevice& file)
     default:
         break;
     }
+    // Qt's own text, in Qt's catalogue: named through constants, so that it
+    // does not enter the program's catalogue.
+    static constexpr char kQtContext[] = "QIODevice";
+    static constexpr char kQtUnknownError[] = "Unknown error";
     const QString qtReason = file.errorString();
     if (file.error() == QFileDevice::NoError || qtReason.isEmpty()
-        || qtReason == QCoreApplication::translate("QIODevice", "Unknown error"))
+        || qtReason == QCoreApplication::translate(kQtContext, kQtUnknownError))
         return QCoreApplication::translate("CFile", "scrittura non riuscita");
     return qtReason;
 }

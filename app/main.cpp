@@ -2,8 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/QuendraApp.h"
+#include "app/StartLanguage.h"
 #include "platform/Ids.h"
-#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "res/InstallResources.h"
@@ -13,17 +13,6 @@
 #include <QApplication>
 
 #include <cstdio>
-
-namespace {
-
-// The language asked for on the command line, else the one remembered, else
-// Italian.
-UiLanguage StartLanguage(const CommandLine& command)
-{
-    return command.language.value_or(SavedLanguage());
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,7 +28,7 @@ int main(int argc, char** argv)
         // that the answer comes in the language of the interface.
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
-        ApplyLanguage(StartLanguage(command));
+        InstallStartLanguage(command, false);
         return AnswerCommandLine(command, stdout, stderr);
     }
 
@@ -53,11 +42,8 @@ int main(int argc, char** argv)
     InstallResources();
     // Italian unless another language is asked for or remembered; the
     // standard dialogs follow with Qt's own catalogue ("Salva", "Annulla").
-    // A language given on the command line is remembered once it is shown.
-    if (!ApplyLanguage(StartLanguage(command)))
+    if (!InstallStartLanguage(command, true))
         AfxMessageBox(IDS_LANGUAGE_NOT_FOUND, MB_OK | MB_ICONSTOP);
-    else if (command.language)
-        SaveLanguage(*command.language);
 
     // Windows without a parent of their own show the main window's icon.
     QApplication::setWindowIcon(Resources::LoadIcon(IDR_MAINFRAME));

@@ -16,6 +16,7 @@
 #include "res/resource.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -154,6 +155,8 @@ QStringList ShownTexts(const QWidget& window)
     return texts;
 }
 
+bool LooksItalian(const QString& text);
+
 // "window: text" for each text of `windows` in the language foreign to `shown`.
 QStringList ForeignTexts(const std::vector<const QWidget*>& windows, UiLanguage shown)
 {
@@ -161,7 +164,8 @@ QStringList ForeignTexts(const std::vector<const QWidget*>& windows, UiLanguage 
     QStringList found;
     for (const QWidget* window : windows) {
         for (const QString& text : ShownTexts(*window)) {
-            if (foreign.Holds(text))
+            // A text missing from the catalogue altogether is caught by its look.
+            if (foreign.Holds(text) || (shown == UiLanguage::English && LooksItalian(text)))
                 found << window->metaObject()->className() + QStringLiteral(": ") + text;
         }
     }
@@ -220,6 +224,70 @@ void MnemonicClashes(const QString& path, const QList<QAction*>& actions, QStrin
     }
 }
 
+
+// A string literal of a source file, outside comments.
+struct Literal {
+    QString text;  // as written, quotes and escapes included
+    int line;
+};
+
+// The literals of C++ source `code`, and `code` itself with each literal
+// replaced by one \x01 and the comments dropped. Character literals (u'&')
+// are skipped; a quote between digits is a digit separator.
+std::pair<std::vector<Literal>, QString> Literals(const QString& code)
+{
+    std::vector<Literal> literals;
+    QString rest;
+    int line = 1;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        const QChar next = i + 1 < code.size() ? code[i + 1] : QChar();
+        if (c == u'\n')
+            ++line;
+        if (c == u'/' && next == u'/') {
+            while (i < code.size() && code[i] != u'\n')
+                ++i;
+            --i;
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype end = code.indexOf(QStringLiteral("*/"), i + 2);
+            line += int(code.mid(i, end - i).count(u'\n'));
+            i = end < 0 ? code.size() : end + 1;
+        } else if (c == u'R' && next == u'"') {
+            const qsizetype open = code.indexOf(u'(', i);
+            const QString closing = u')' + code.mid(i + 2, open - i - 2) + u'"';
+            const qsizetype end = code.indexOf(closing, open);
+            literals.push_back({code.mid(i, end + closing.size() - i), line});
+            line += int(code.mid(i, end - i).count(u'\n'));
+            i = end + closing.size() - 1;
+            rest += u'\x01';
+        } else if (c == u'"' || (c == u'\'' && !(i > 0 && code[i - 1].isDigit() && next.isDigit()))) {
+            qsizetype j = i + 1;
+            while (j < code.size() && code[j] != c)
+                j += code[j] == u'\\' ? 2 : 1;
+            if (c == u'"') {
+                literals.push_back({code.mid(i, j + 1 - i), line});
+                rest += u'\x01';
+            }
+            i = j;
+        } else {
+            rest += c;
+        }
+    }
+    return {literals, rest};
+}
+
+// A text a user would read in Italian: a word of the interface's Italian
+// in a text with a space or a capital, so that file keys ("ampiezza") and
+// names pass. `text` may be a literal with its quotes.
+bool LooksItalian(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral(
+        "(?i)(?<![\\w%])(il|lo|di|del|della|dei|delle|sul|nel|nella|non|è|per|con|segnale|salva|stampa|esci|"
+        "modulazione|spettro|ampiezza|frequenza|fase|armonica|armoniche|tempo|sequenza|barra|visualizza|"
+        "pronto|impossibile|errore|nome|annulla|lingua|disco|cartella)(?!\\w)"));
+    static const QRegularExpression capital(QStringLiteral("^\\W*[A-Z]"));
+    return text.contains(word) && (text.contains(u' ') || text.contains(capital));
+}
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -230,6 +298,7 @@ private slots:
     void cleanup();
 
     void catalogueIsFinished();
+    void sourcesMarkTheirTexts();
     void tablesHaveTranslations();
     void windowsShowOneLanguage_data();
     void windowsShowOneLanguage();
@@ -298,6 +367,39 @@ void TestTranslations::catalogueIsFinished()
             faults << where + QStringLiteral(" (mnemonic)");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// Every Italian text of the production code is marked for translation:
+// given to tr(), QCoreApplication::translate or QT_TRANSLATE_NOOP. An
+// unmarked one (a text written as QStringLiteral, say) is named with its
+// file and line.
+void TestTranslations::sourcesMarkTheirTexts()
+{
+    const QRegularExpression marked(QStringLiteral(
+        "\\b(QT_TRANSLATE_NOOP|translate|tr)\\s*\\(\\s*(\\x01\\s*,\\s*)?(\\x01\\s*)+"));
+    QStringList unmarked;
+    int files = 0;
+    for (const char* room : {"app", "brevant", "engine", "files", "params", "platform", "res", "spectrum"}) {
+        const QDir dir(QStringLiteral(QUENDRA_SOURCE_DIR "/") + QLatin1String(room));
+        for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            ++files;
+            const auto [literals, code] = Literals(QString::fromUtf8(file.readAll()));
+            std::vector<bool> isMarked(literals.size(), false);
+            for (const auto& match : marked.globalMatch(code)) {
+                qsizetype index = code.left(match.capturedStart()).count(u'\x01');
+                for (qsizetype k = 0; k < match.captured().count(u'\x01'); ++k)
+                    isMarked[std::size_t(index + k)] = true;
+            }
+            for (std::size_t k = 0; k < literals.size(); ++k) {
+                if (!isMarked[k] && LooksItalian(literals[k].text))
+                    unmarked << QStringLiteral("%1/%2:%3: %4").arg(QLatin1String(room), name).arg(literals[k].line).arg(literals[k].text);
+            }
+        }
+    }
+    QVERIFY(files > 50);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(u'\n')));
 }
 
 // Every text of the tables, by id, in the built catalogue under the context

@@ -176,7 +176,7 @@ Non c&apos;è alcuna garanzia, nei limiti consentiti dalla legge.
 </source>
         <translation>Quendra %1
 %2
-Licence GPL 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Licence: GPL 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </translation>
@@ -504,7 +504,7 @@ Printing was not completed and the file has not been written.</translation>
     <message>
         <source>Errore della stampante &quot;%1&quot;:
 la stampa non è stata completata.</source>
-        <translation>Error of the printer &quot;%1&quot;:
+        <translation>Error on the printer &quot;%1&quot;:
 printing was not completed.</translation>
     </message>
     <message>

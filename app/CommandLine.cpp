@@ -39,6 +39,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     CommandLine command;
     command.program = arguments.isEmpty() ? QStringLiteral("quendra") : QFileInfo(arguments.first()).fileName();
     const auto refuse = [&command](CommandLine::Fault fault, const QString& argument) {
+        if (command.action != CommandLine::Action::Run)
+            return command;  // help or version has been asked for already
         command.action = CommandLine::Action::Refuse;
         command.fault = fault;
         command.offending = argument;
@@ -65,10 +67,15 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         if (IsHelp(name) || IsVersion(name) || kQtFlagOptions.contains(name)) {
             if (hasValue)
                 return refuse(CommandLine::Fault::ValueNotAllowed, argument);
-            if (IsHelp(name) || IsVersion(name)) {
+            if ((IsHelp(name) || IsVersion(name)) && command.action == CommandLine::Action::Run)
                 command.action = IsHelp(name) ? CommandLine::Action::ShowHelp : CommandLine::Action::ShowVersion;
-                return command;
-            }
+        } else if (name == QLatin1String("lang")) {
+            if (!hasValue && i + 1 == arguments.size())
+                return refuse(CommandLine::Fault::MissingValue, argument);
+            const QString code = hasValue ? body.mid(equals + 1) : arguments.at(++i);
+            command.language = LanguageFromCode(code);
+            if (!command.language)
+                return refuse(CommandLine::Fault::UnknownLanguage, code);
         } else if (kQtValueOptions.contains(name)) {
             if (!hasValue && ++i == arguments.size())
                 return refuse(CommandLine::Fault::MissingValue, argument);
@@ -89,6 +96,9 @@ QString HelpText(const QString& program)
                                        "Opzioni:\n"
                                        "  -h, --help      mostra questo aiuto ed esce\n"
                                        "  -v, --version   mostra la versione ed esce\n"
+                                       "      --lang LINGUA\n"
+                                       "                  lingua dell'interfaccia, it (italiano) o en (inglese),\n"
+                                       "                  ricordata per gli avvii successivi\n"
                                        "\n"
                                        "Accetta anche le opzioni comuni delle applicazioni Qt, per esempio\n"
                                        "-platform NOME e -style STILE.\n")
@@ -103,7 +113,7 @@ QString VersionText()
                                        "Licenza GPL 3 o successiva <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
                                        "Questo programma è software libero: lo si può modificare e ridistribuire.\n"
                                        "Non c'è alcuna garanzia, nei limiti consentiti dalla legge.\n")
-        .arg(QString::fromUtf8(kProductVersion), QString::fromUtf8(kLegalCopyright));
+        .arg(QString::fromUtf8(kProductVersion), QCoreApplication::translate("Version", kLegalCopyright));
 }
 
 QString RefusalText(const CommandLine& command)
@@ -121,6 +131,9 @@ QString RefusalText(const CommandLine& command)
         break;
     case CommandLine::Fault::UnexpectedArgument:
         reason = QCoreApplication::translate("CommandLine", "%1: argomento inatteso «%2»\n");
+        break;
+    case CommandLine::Fault::UnknownLanguage:
+        reason = QCoreApplication::translate("CommandLine", "%1: lingua sconosciuta «%2» (sono accettate: it, en)\n");
         break;
     case CommandLine::Fault::None:
         break;

@@ -14,15 +14,15 @@ namespace {
 struct ModulationCommand {
     unsigned id;
     ModScheme family;
-    const char* title;                // caption of the parameter dialog
+    const char* title;                // caption of the parameter dialog, source text
     void (CQuendraDlg::*modulate)();  // rebuilds the three signals and panes
 };
 
 const ModulationCommand kModulations[] = {
-    {ID_MOD_AMPLITUDE, MOD_AMPLITUDE, "Modulazione di Ampiezza", &CQuendraDlg::ModulateAmplitude},
-    {ID_MOD_FREQUENCY, MOD_FREQUENCY, "Modulazione di Frequenza", &CQuendraDlg::ModulateFrequency},
-    {ID_MOD_PHASE, MOD_PHASE, "Modulazione di Fase", &CQuendraDlg::ModulatePhase},
-    {ID_MOD_QAM, MOD_QAM, "Modulazione QAM", &CQuendraDlg::ModulateQam},
+    {ID_MOD_AMPLITUDE, MOD_AMPLITUDE, QT_TRANSLATE_NOOP("CModulationDlg", "Modulazione di Ampiezza"), &CQuendraDlg::ModulateAmplitude},
+    {ID_MOD_FREQUENCY, MOD_FREQUENCY, QT_TRANSLATE_NOOP("CModulationDlg", "Modulazione di Frequenza"), &CQuendraDlg::ModulateFrequency},
+    {ID_MOD_PHASE, MOD_PHASE, QT_TRANSLATE_NOOP("CModulationDlg", "Modulazione di Fase"), &CQuendraDlg::ModulatePhase},
+    {ID_MOD_QAM, MOD_QAM, QT_TRANSLATE_NOOP("CModulationDlg", "Modulazione QAM"), &CQuendraDlg::ModulateQam},
 };
 
 }  // namespace

@@ -48,8 +48,7 @@ bool CQuendraDlg::OnInitDialog()
     CTBDialog::OnInitDialog();
     // After the exchange has put the panes in their placeholders' places:
     // each takes the name of the caption above it.
-    for (int pane : {IDC_SCOPE_MODULATING, IDC_SCOPE_CARRIER, IDC_SCOPE_MODULATED})
-        NameAfterLabel(*this, pane);
+    NamePanes();
 
     // The about box entry of the system menu: Qt offers no system menu to
     // extend, so on these platforms the about box is reached from "&?" only.
@@ -75,6 +74,20 @@ bool CQuendraDlg::OnInitDialog()
     SetModulatingDirty(false);
     SetModulatedDirty(false);
     return true;
+}
+
+void CQuendraDlg::NamePanes()
+{
+    for (int pane : {IDC_SCOPE_MODULATING, IDC_SCOPE_CARRIER, IDC_SCOPE_MODULATED})
+        NameAfterLabel(*this, pane);
+}
+
+// The title holds the program's name and file names only: nothing to
+// translate there.
+void CQuendraDlg::OnLanguageChanged()
+{
+    CTBDialog::OnLanguageChanged();
+    NamePanes();
 }
 
 void CQuendraDlg::OnSysCommand(unsigned id, long)

@@ -126,11 +126,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The panes' names follow their captions into the new language.
+    void OnLanguageChanged() override;
 
 private:
     // Steps 1 to 4 of every engine run: the carrier period, the pulse train,
     // the carrier, and the modulated signal sized with its descriptive fields.
     void BeginEngineRun();
+    void NamePanes();
     // Gives the bottom pane the usual settings for a scale and shows it.
     void ShowModulated(double yFullScale);
     // The parameter line's label, between the toolbar and the panes.

@@ -13,7 +13,7 @@ struct SpectrumCommand {
     unsigned id;
     CSignal CQuendraDlg::*signal;
     void (CQuendraDlg::*setDirty)(bool);
-    const char16_t* title;
+    const char* title;  // caption of the spectrum window, source text
 };
 
 }  // namespace
@@ -22,9 +22,9 @@ void CQuendraDlg::OnSpectrum(unsigned commandId)
 {
     static const SpectrumCommand kSpectrumCommands[] = {
         {ID_SPECTRUM_MODULATING, &CQuendraDlg::m_sigModulating, &CQuendraDlg::SetModulatingDirty,
-         u"Spettro del segnale Modulante"},
+         QT_TRANSLATE_NOOP("CSpectrumDlg", "Spettro del segnale Modulante")},
         {ID_SPECTRUM_MODULATED, &CQuendraDlg::m_sigModulated, &CQuendraDlg::SetModulatedDirty,
-         u"Spettro del segnale Modulato"},
+         QT_TRANSLATE_NOOP("CSpectrumDlg", "Spettro del segnale Modulato")},
     };
     if (m_params.sequence.isEmpty())
         return;
@@ -36,7 +36,7 @@ void CQuendraDlg::OnSpectrum(unsigned commandId)
     CSignal& signal = this->*command->signal;
     const unsigned harmonicsBefore = signal.m_nArmoniche;
     {
-        CSpectrumDlg spectrum(QString::fromUtf16(command->title), &m_params, &signal, this);
+        CSpectrumDlg spectrum(QString::fromUtf8(command->title), &m_params, &signal, this);
         spectrum.DoModal();
     }
     // The window leaves its harmonics in the signal; a new number of them

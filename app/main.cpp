@@ -2,15 +2,15 @@
 
 #include "app/CommandLine.h"
 #include "app/QuendraApp.h"
+#include "app/StartLanguage.h"
+#include "platform/Ids.h"
+#include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "res/InstallResources.h"
 #include "res/Version.h"
 #include "res/resource.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -23,8 +23,14 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = ParseCommandLine(arguments);
-    if (command.action != CommandLine::Action::Run)
+    if (command.action != CommandLine::Action::Run) {
+        // A core application needs no display; it holds the translators, so
+        // that the answer comes in the language of the interface.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
+        InstallStartLanguage(command, false);
         return AnswerCommandLine(command, stdout, stderr);
+    }
 
     QApplication application(argc, argv);
     // The caption of every message box. Set explicitly, since the program is
@@ -33,13 +39,12 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quendra"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProductVersion));
 
-    // The standard dialogs speak Italian ("Salva", "Annulla", "Sì").
-    QTranslator qtItalian;
-    if (qtItalian.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtItalian);
-
     InstallResources();
+    // Italian unless another language is asked for or remembered; the
+    // standard dialogs follow with Qt's own catalogue ("Salva", "Annulla").
+    if (!InstallStartLanguage(command, true))
+        AfxMessageBox(IDS_LANGUAGE_NOT_FOUND, MB_OK | MB_ICONSTOP);
+
     // Windows without a parent of their own show the main window's icon.
     QApplication::setWindowIcon(Resources::LoadIcon(IDR_MAINFRAME));
     CQuendraApp app;

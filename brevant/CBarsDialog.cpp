@@ -1,6 +1,9 @@
 #include "brevant/CBarsDialog.h"
 
 #include "platform/Ids.h"
+#include "platform/Language.h"
+#include "platform/MessageBox.h"
+#include "res/resource.h"
 
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -11,7 +14,14 @@ namespace {
 const CommandEntry<CBarsDialog> kCommands[] = {
     {.id = ID_VIEW_TOOLBAR, .handler = &CBarsDialog::OnViewToolbar, .update = &CBarsDialog::OnUpdateViewToolbar},
     {.id = ID_VIEW_STATUS_BAR, .handler = &CBarsDialog::OnViewStatusBar, .update = &CBarsDialog::OnUpdateViewStatusBar},
+    {.id = ID_VIEW_LANGUAGE_ITALIAN, .update = &CBarsDialog::OnUpdateViewLanguage, .rangeHandler = &CBarsDialog::OnViewLanguage},
+    {.id = ID_VIEW_LANGUAGE_ENGLISH, .update = &CBarsDialog::OnUpdateViewLanguage, .rangeHandler = &CBarsDialog::OnViewLanguage},
 };
+
+UiLanguage LanguageOf(unsigned command)
+{
+    return command == ID_VIEW_LANGUAGE_ENGLISH ? UiLanguage::English : UiLanguage::Italian;
+}
 
 // Shows a hidden bar, hides a shown one.
 void ToggleBar(QWidget* bar)
@@ -61,6 +71,23 @@ void CBarsDialog::OnUpdateViewStatusBar(CCmdUI* ui)
     UpdateBarUI(m_bars.StatusBar(), ui);
 }
 
+void CBarsDialog::OnViewLanguage(unsigned id)
+{
+    const UiLanguage language = LanguageOf(id);
+    if (language == CurrentLanguage())
+        return;
+    if (ApplyLanguage(language))
+        SaveLanguage(language);
+    else
+        AfxMessageBox(IDS_LANGUAGE_NOT_FOUND, MB_OK | MB_ICONSTOP);
+}
+
+void CBarsDialog::OnUpdateViewLanguage(CCmdUI* ui)
+{
+    ui->Enable(true);
+    ui->SetCheck(LanguageOf(ui->m_nID) == CurrentLanguage());
+}
+
 bool CBarsDialog::OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui)
 {
     return Dispatch(this, kCommands, id, request, ui) || CDialog::OnCmdMsg(id, request, ui);
@@ -76,4 +103,11 @@ bool CBarsDialog::event(QEvent* event)
         return true;
     }
     return CDialog::event(event);
+}
+
+void CBarsDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_bars.Retranslate();
+    CDialog::changeEvent(event);
 }

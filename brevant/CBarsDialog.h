@@ -8,6 +8,10 @@
 // bar the window does not have disables its command. A highlighted command
 // shows the status part of its prompt in the status bar, "Pronto" when none
 // is highlighted.
+//
+// Visualizza > Lingua installs the interface's language at once, for every
+// open window (Language.h), and remembers it for the next start. When the
+// language changes, the bars show their texts again before the template's.
 
 #include "brevant/DialogBars.h"
 #include "platform/CDialog.h"
@@ -23,6 +27,8 @@ public:
     void OnUpdateViewToolbar(CCmdUI* ui);
     void OnViewStatusBar();
     void OnUpdateViewStatusBar(CCmdUI* ui);
+    void OnViewLanguage(unsigned id);
+    void OnUpdateViewLanguage(CCmdUI* ui);
 
     bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override;
 
@@ -36,6 +42,7 @@ protected:
 
     void OnCreateBars(int menuId) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     DialogBars m_bars;

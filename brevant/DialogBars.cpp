@@ -4,6 +4,7 @@
 #include "platform/Resources.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -54,7 +55,7 @@ void DialogBars::Set(std::span<const unsigned> indicators, std::span<const unsig
 
 QString DialogBars::IdleMessage()
 {
-    return QStringLiteral("Pronto");
+    return QCoreApplication::translate("DialogBars", "Pronto");
 }
 
 QAction* DialogBars::ActionFor(unsigned id) const
@@ -63,21 +64,32 @@ QAction* DialogBars::ActionFor(unsigned id) const
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-QAction* DialogBars::Action(CDialog& dialog, unsigned id, const QString& text)
+QAction* DialogBars::Action(CDialog& dialog, unsigned id, const QString& menuText)
 {
     if (QAction* existing = ActionFor(id))
         return existing;
-    auto* action = new QAction(text, &dialog);
+    auto* action = new QAction(&dialog);
     action->setData(id);
-    const QString prompt = Resources::LoadString(id);
-    action->setStatusTip(PromptStatusText(prompt));
-    const QString tip = PromptTipText(prompt);
-    action->setToolTip(tip.isEmpty() ? QString(text).remove(u'&') : tip);
+    m_menuTexts[id] = menuText;
+    ShowActionTexts(action, id);
     action->setEnabled(false);  // until its update handler says otherwise
     QObject::connect(action, &QAction::triggered, &dialog, [&dialog, id] { dialog.ExecuteCommand(id); });
     m_actions[id] = action;
     dialog.RegisterCommandAction(action);
     return action;
+}
+
+// The menu item's text, or the tip for a button without a menu item; the
+// status part of the prompt; the tip, or the menu text without its '&'.
+void DialogBars::ShowActionTexts(QAction* action, unsigned id) const
+{
+    const QString prompt = Resources::LoadString(id);
+    const QString tip = PromptTipText(prompt);
+    const auto source = m_menuTexts.find(id);
+    const QString text = source == m_menuTexts.end() ? QString() : TranslatedText(kMenuContext, source->second);
+    action->setText(text.isEmpty() ? tip : text);
+    action->setStatusTip(PromptStatusText(prompt));
+    action->setToolTip(tip.isEmpty() ? QString(text).remove(u'&') : tip);
 }
 
 void DialogBars::AddMenuItems(CDialog& dialog, QMenu* menu, const std::vector<MenuItemTemplate>& items)
@@ -86,7 +98,8 @@ void DialogBars::AddMenuItems(CDialog& dialog, QMenu* menu, const std::vector<Me
         if (item.IsSeparator()) {
             menu->addSeparator();
         } else if (item.IsPopup()) {
-            QMenu* sub = menu->addMenu(item.text);
+            QMenu* sub = menu->addMenu(TranslatedText(kMenuContext, item.text));
+            m_popups.emplace_back(sub, item.text);
             QObject::connect(sub, &QMenu::aboutToShow, &dialog, &CDialog::UpdateAllCommandUI);
             AddMenuItems(dialog, sub, item.children);
         } else {
@@ -111,6 +124,7 @@ void DialogBars::Create(CDialog& dialog, int menuId)
         CreateToolBar(dialog);
     if (!m_indicators.empty())
         CreateStatusBar(dialog);
+    ShowBarNames();
 }
 
 void DialogBars::CreateMenuBar(CDialog& dialog, int menuId)
@@ -119,9 +133,9 @@ void DialogBars::CreateMenuBar(CDialog& dialog, int menuId)
     if (!menu)
         return;
     m_menuBar = new QMenuBar(&dialog);
-    m_menuBar->setAccessibleName(QStringLiteral("Barra dei menu"));
     for (const MenuItemTemplate& popup : menu->popups) {
-        QMenu* top = m_menuBar->addMenu(popup.text);
+        QMenu* top = m_menuBar->addMenu(TranslatedText(kMenuContext, popup.text));
+        m_popups.emplace_back(top, popup.text);
         QObject::connect(top, &QMenu::aboutToShow, &dialog, &CDialog::UpdateAllCommandUI);
         AddMenuItems(dialog, top, popup.children);
     }
@@ -131,7 +145,6 @@ void DialogBars::CreateMenuBar(CDialog& dialog, int menuId)
 void DialogBars::CreateToolBar(CDialog& dialog)
 {
     m_toolBar = new QToolBar(&dialog);
-    m_toolBar->setAccessibleName(QStringLiteral("Barra degli strumenti"));
     m_toolBar->setIconSize(kButtonImageSize);
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -142,15 +155,9 @@ void DialogBars::CreateToolBar(CDialog& dialog)
             m_toolBar->addSeparator();
             continue;
         }
-        const QString tip = PromptTipText(Resources::LoadString(id));
-        QAction* action = Action(dialog, id, tip);
+        QAction* action = Action(dialog, id, QString());
         action->setIcon(StripImage(m_bitmapId, image++));
         m_toolBar->addAction(action);
-        // Named after its tip, not after the menu item it shares its
-        // action with: "Segnale Modulante" would name a save button and a
-        // spectrum button alike.
-        if (QWidget* button = m_toolBar->widgetForAction(action); button && !tip.isEmpty())
-            button->setAccessibleName(tip);
     }
     FrameOf(dialog)->insertWidget(0, m_toolBar);
 }
@@ -158,12 +165,47 @@ void DialogBars::CreateToolBar(CDialog& dialog)
 void DialogBars::CreateStatusBar(CDialog& dialog)
 {
     m_statusBar = new QStatusBar(&dialog);
-    m_statusBar->setAccessibleName(QStringLiteral("Barra di stato"));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->showMessage(IdleMessage());
     for (unsigned id : m_indicators) {
-        if (id != 0)
-            m_statusBar->addPermanentWidget(new QLabel(Resources::LoadString(id), m_statusBar));
+        if (id == 0)
+            continue;
+        auto* label = new QLabel(Resources::LoadString(id), m_statusBar);
+        m_statusBar->addPermanentWidget(label);
+        m_indicatorLabels.emplace_back(label, id);
     }
     FrameOf(dialog)->addWidget(m_statusBar);
+}
+
+// The bars' names for screen readers, and the toolbar buttons' names: each
+// after its tip, not after the menu item it shares its action with
+// ("Segnale Modulante" would name a save button and a spectrum button alike).
+void DialogBars::ShowBarNames()
+{
+    if (m_menuBar)
+        m_menuBar->setAccessibleName(QCoreApplication::translate("DialogBars", "Barra dei menu"));
+    if (m_statusBar)
+        m_statusBar->setAccessibleName(QCoreApplication::translate("DialogBars", "Barra di stato"));
+    if (!m_toolBar)
+        return;
+    m_toolBar->setAccessibleName(QCoreApplication::translate("DialogBars", "Barra degli strumenti"));
+    for (unsigned id : m_buttons) {
+        const QString tip = PromptTipText(Resources::LoadString(id));
+        QWidget* button = id == 0 ? nullptr : m_toolBar->widgetForAction(ActionFor(id));
+        if (button && !tip.isEmpty())
+            button->setAccessibleName(tip);
+    }
+}
+
+void DialogBars::Retranslate()
+{
+    for (const auto& [menu, source] : m_popups)
+        menu->setTitle(TranslatedText(kMenuContext, source));
+    for (const auto& [id, action] : m_actions)
+        ShowActionTexts(action, id);
+    for (const auto& [label, id] : m_indicatorLabels)
+        label->setText(Resources::LoadString(id));
+    if (m_statusBar)
+        m_statusBar->showMessage(IdleMessage());
+    ShowBarNames();
 }

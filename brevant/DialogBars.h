@@ -8,6 +8,9 @@
 // serves a command's menu item and its button. The status-bar part of the
 // command's prompt becomes the action's status tip, the part after "\n" the
 // button's tool tip and the name screen readers give the button.
+//
+// Menu texts, prompts and the bars' own texts are shown in the installed
+// language; Retranslate shows them again after the language has changed.
 
 #include <map>
 #include <span>
@@ -15,6 +18,7 @@
 
 class CDialog;
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -38,8 +42,15 @@ public:
     // The message the status bar shows when no command is highlighted.
     static QString IdleMessage();
 
+    // Every text of the bars again, in the installed language.
+    void Retranslate();
+
 private:
-    QAction* Action(CDialog& dialog, unsigned id, const QString& text);
+    // `menuText` is the source text of the command's menu item, empty for a
+    // command with a toolbar button only.
+    QAction* Action(CDialog& dialog, unsigned id, const QString& menuText);
+    void ShowActionTexts(QAction* action, unsigned id) const;
+    void ShowBarNames();
     void AddMenuItems(CDialog& dialog, QMenu* menu, const std::vector<MenuItemTemplate>& items);
     void CreateMenuBar(CDialog& dialog, int menuId);
     void CreateToolBar(CDialog& dialog);
@@ -52,4 +63,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;
     std::map<unsigned, QAction*> m_actions;
+    std::map<unsigned, QString> m_menuTexts;             // source texts, by command
+    std::vector<std::pair<QMenu*, QString>> m_popups;    // and of the popups
+    std::vector<std::pair<QLabel*, unsigned>> m_indicatorLabels;
 };

@@ -8,6 +8,7 @@
 #include "platform/Resources.h"
 #include "res/resource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -52,7 +53,7 @@ bool SaveSignal(QString& fileName, const SerializeFunction& serialize, QWidget* 
 
 bool SaveSignalAs(QString& fileName, const SerializeFunction& serialize, QWidget* parent)
 {
-    const QString initialName = fileName.isEmpty() ? QStringLiteral("SenzaNome") : fileName;
+    const QString initialName = fileName.isEmpty() ? QCoreApplication::translate("SignalSave", "SenzaNome") : fileName;
     CFileDialog dialog(initialName, Resources::LoadString(IDS_SIGNAL_FILTER) + AllFilesFilter(), parent);
     if (dialog.DoModal() != IDOK)
         return false;

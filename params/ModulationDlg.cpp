@@ -95,7 +95,7 @@ bool CModulationDlg::OnInitDialog()
     NameFieldsForScreenReaders();
 
     CDialog::OnInitDialog();
-    SetWindowText(title);
+    SetWindowText(tr(title.toUtf8().constData()));
     for (int id : {IDC_DEVIATION, IDC_DEVIATION_LABEL, IDC_PHASE_SHIFT, IDC_PHASE_SHIFT_LABEL})
         GetDlgItem(id)->setEnabled(false);
     SetUpFamily();

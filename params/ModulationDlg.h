@@ -4,7 +4,11 @@
 // sequence, and the choice between the two variants of the family that the
 // record's scheme code names. The modulation commands open it with a caption
 // of their own, after putting a code of their family (or the bare family bit)
-// into the record.
+// into the record. The caption is given as its source text, marked for
+// lupdate in this class's context, and shown in the installed language.
+//
+// The dialog is modal and has no menu, so the language cannot change while
+// it is open: it shows its texts once.
 //
 // The dialog is the only writer of the record's values. On OK it writes the
 // new scheme code first, then checks the values (RecordChecks.h); only when
@@ -40,7 +44,7 @@ public:
     double simTime;           // s
     double deviation;         // Hz
     double phaseShiftDeg;     // degrees; the record holds radians
-    QString title;            // the caption given by the caller
+    QString title;            // the caption given by the caller, as source text
     ModParams& params;        // not owned
 
 private:

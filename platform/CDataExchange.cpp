@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/NumberText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -22,13 +23,13 @@ void ShowText(CDataExchange* pDX, int id, const QString& text)
 
 QString NotANumberMessage()
 {
-    return QStringLiteral("Immettere un numero valido, con il punto come separatore decimale "
+    return QCoreApplication::translate("CDataExchange", "Immettere un numero valido, con il punto come separatore decimale "
                           "(per esempio 1500 oppure 0.02).");
 }
 
 QString NotAnUnsignedMessage()
 {
-    return QStringLiteral("Immettere un numero intero senza segno (per esempio 6).");
+    return QCoreApplication::translate("CDataExchange", "Immettere un numero intero senza segno (per esempio 6).");
 }
 
 void CDataExchange::Fail(int id, const QString& message)

@@ -51,7 +51,8 @@ void CDialog::Create()
     m_client->setObjectName(QStringLiteral("client"));
     m_baseUnits = DialogBaseUnits::FromFont(QFontMetrics(font()));
     if (m_template) {
-        setWindowTitle(m_template->caption);
+        setWindowTitle(TranslatedText(kTemplateContext, m_template->caption));
+        m_templateCaption = true;
         CreateControls(*m_template);
     }
     frame->addWidget(m_client, 1);
@@ -125,6 +126,18 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client && event->type() == QEvent::Resize)
         LayoutClient();
     return QDialog::eventFilter(watched, event);
+}
+
+void CDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_template)
+        return;
+    if (m_templateCaption)
+        setWindowTitle(TranslatedText(kTemplateContext, m_template->caption));
+    for (const Item& item : m_items)
+        ShowTemplateText(*item.tmpl, item.widget);
+    OnLanguageChanged();
 }
 
 int CDialog::DoModal()

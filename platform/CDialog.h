@@ -15,6 +15,11 @@
 // The members are defined by concern: building and running the dialog in
 // CDialog.cpp, its controls by id in CDialogItems.cpp, commands and keys in
 // CDialogCommands.cpp.
+//
+// When the installed language changes (QEvent::LanguageChange), the dialog
+// shows its template's texts again in the new language, and its caption too
+// unless the program has set one of its own; then OnLanguageChanged lets a
+// derived window show its own texts again.
 
 #include "platform/CCmdTarget.h"
 #include "platform/DialogUnits.h"
@@ -70,7 +75,12 @@ public:
     bool IsDlgButtonChecked(int id) const;
     // Selects `checkId` among the radio buttons first..last (0 selects none).
     void CheckRadioButton(int firstId, int lastId, int checkId);
-    void SetWindowText(const QString& text) { setWindowTitle(text); }
+    // A caption of the program's own, kept through a change of language.
+    void SetWindowText(const QString& text)
+    {
+        m_templateCaption = false;
+        setWindowTitle(text);
+    }
 
     // Puts `widget` in the place of control `id` (same rectangle, tab
     // position and accessible name) and retires the placeholder. The widget
@@ -91,6 +101,11 @@ protected:
     // menu bar goes above everything, the toolbar above the client, the
     // status bar below it, all in the dialog's QVBoxLayout.
     virtual void OnCreateBars(int menuId) { Q_UNUSED(menuId); }
+    // After the template's texts have been shown in a new language: the
+    // texts a window sets itself (captions, names, lines it composes).
+    virtual void OnLanguageChanged() {}
+
+    void changeEvent(QEvent* event) override;
 
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
@@ -119,4 +134,5 @@ private:
     std::vector<QButtonGroup*> m_radioGroups;
     std::vector<QAction*> m_commandActions;
     bool m_inDataExchange = false;
+    bool m_templateCaption = false;  // the caption is the template's
 };

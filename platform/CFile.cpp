@@ -36,28 +36,32 @@ QString FailureReason(int systemError, const QFileDevice& file)
     switch (systemError) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("permesso negato");
+        return QCoreApplication::translate("CFile", "permesso negato");
     case ENOENT:  // an open file has no name to lose: at the commit, its folder is gone
-        return QStringLiteral("la cartella non esiste più");
+        return QCoreApplication::translate("CFile", "la cartella non esiste più");
     case ENOSPC:
-        return QStringLiteral("spazio esaurito sul disco");
+        return QCoreApplication::translate("CFile", "spazio esaurito sul disco");
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("quota del disco superata");
+        return QCoreApplication::translate("CFile", "quota del disco superata");
 #endif
     case EFBIG:
-        return QStringLiteral("il file supera la dimensione massima consentita");
+        return QCoreApplication::translate("CFile", "il file supera la dimensione massima consentita");
     case EROFS:
-        return QStringLiteral("il disco è in sola lettura");
+        return QCoreApplication::translate("CFile", "il disco è in sola lettura");
     case EIO:
-        return QStringLiteral("errore del dispositivo");
+        return QCoreApplication::translate("CFile", "errore del dispositivo");
     default:
         break;
     }
+    // Qt's own text, in Qt's catalogue: named through constants, so that it
+    // does not enter the program's catalogue.
+    static constexpr char kQtContext[] = "QIODevice";
+    static constexpr char kQtUnknownError[] = "Unknown error";
     const QString qtReason = file.errorString();
     if (file.error() == QFileDevice::NoError || qtReason.isEmpty()
-        || qtReason == QCoreApplication::translate("QIODevice", "Unknown error"))
-        return QStringLiteral("scrittura non riuscita");
+        || qtReason == QCoreApplication::translate(kQtContext, kQtUnknownError))
+        return QCoreApplication::translate("CFile", "scrittura non riuscita");
     return qtReason;
 }
 
@@ -75,7 +79,7 @@ void CFile::SetBeforeCommit(CommitStep step)
 }
 
 CFileException::CFileException(const QString& path, const QString& reason)
-    : CException(QStringLiteral("Errore durante la scrittura del file \"%1\":\n%2.\n"
+    : CException(QCoreApplication::translate("CFile", "Errore durante la scrittura del file \"%1\":\n%2.\n"
                                 "Il file precedente non è stato modificato.")
                      .arg(QDir::toNativeSeparators(path), reason))
 {
@@ -117,7 +121,7 @@ bool CFile::Open(const QString& path)
 void CFile::Write(const void* data, qint64 size)
 {
     if (!m_file)
-        Fail(QStringLiteral("il file non è aperto"));
+        Fail(QCoreApplication::translate("CFile", "il file non è aperto"));
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         errno = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/DialogHost.h"
 
+#include <QCoreApplication>
+
 CFileDialog::CFileDialog(const QString& fileName, const QString& filter, QWidget* parent)
     : m_parent(parent), m_initialName(fileName)
 {
@@ -30,10 +32,11 @@ int CFileDialog::DoModal()
 
 QString CFileDialog::Title() const
 {
-    return m_form == Form::Open ? QStringLiteral("Apri") : QStringLiteral("Salva con nome");
+    return m_form == Form::Open ? QCoreApplication::translate("CFileDialog", "Apri")
+                                : QCoreApplication::translate("CFileDialog", "Salva con nome");
 }
 
 QString AllFilesFilter()
 {
-    return QStringLiteral("Tutti i file (*.*)|*.*|");
+    return QCoreApplication::translate("CFileDialog", "Tutti i file (*.*)|*.*|");
 }

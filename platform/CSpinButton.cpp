@@ -1,5 +1,6 @@
 #include "platform/CSpinButton.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,10 +19,22 @@ CSpinButton::CSpinButton(QWidget* parent)
     }
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
-    m_up->setAccessibleName(QStringLiteral("Aumenta"));
-    m_down->setAccessibleName(QStringLiteral("Diminuisci"));
+    ShowNames();
     connect(m_up, &QToolButton::clicked, this, [this] { emit deltaPos(-1); });
     connect(m_down, &QToolButton::clicked, this, [this] { emit deltaPos(+1); });
+}
+
+void CSpinButton::ShowNames()
+{
+    m_up->setAccessibleName(QCoreApplication::translate("CSpinButton", "Aumenta"));
+    m_down->setAccessibleName(QCoreApplication::translate("CSpinButton", "Diminuisci"));
+}
+
+void CSpinButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ShowNames();
 }
 
 void CSpinButton::SetKeyBuddy(QWidget* buddy)

@@ -30,8 +30,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The arrows' names for screen readers, in the installed language.
+    void ShowNames();
     // The change an arrow key proposes (-1 for Up, +1 for Down), else 0.
     static int DeltaOf(const QKeyEvent& event);
 

@@ -5,6 +5,7 @@
 #include "platform/CPrintDialog.h"
 #include "platform/Ids.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -81,7 +82,7 @@ int DialogHost::RunPrintDialog(CPrintDialog& dialog, QPrinter& printer)
     QPrintDialog qt(&printer, dialog.Parent());
     qt.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.IsSetupOnly())
-        qt.setWindowTitle(QStringLiteral("Imposta Stampante"));
+        qt.setWindowTitle(QCoreApplication::translate("DialogHost", "Imposta Stampante"));
     else
         printer.setPrintRange(QPrinter::AllPages);
     return qt.exec() == QDialog::Accepted ? IDOK : IDCANCEL;

@@ -23,7 +23,7 @@ public:
         : m_dialog(parent), m_documentName(documentName), m_pageCount(pageCount)
     {
         m_dialog.setWindowTitle(QCoreApplication::applicationName());
-        m_dialog.setCancelButtonText(QStringLiteral("&Interrompi"));
+        m_dialog.setCancelButtonText(QCoreApplication::translate("PrintJob", "&Interrompi"));
         m_dialog.setWindowModality(Qt::WindowModal);
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
@@ -49,7 +49,7 @@ public:
 private:
     void ShowPage(int page)
     {
-        m_dialog.setLabelText(QStringLiteral("Stampa di \"%1\" in corso: pagina %2 di %3")
+        m_dialog.setLabelText(QCoreApplication::translate("PrintJob", "Stampa di \"%1\" in corso: pagina %2 di %3")
                                   .arg(m_documentName)
                                   .arg(page)
                                   .arg(m_pageCount));
@@ -76,12 +76,12 @@ PrintResult PrintToPdf(QPrinter& printer, int pageCount, const PagePainter& pain
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Result(PrintOutcome::CannotStart, 0,
-                      QStringLiteral("Impossibile creare il file \"%1\":\n%2.\nLa stampa non è stata eseguita.")
+                      QCoreApplication::translate("PrintJob", "Impossibile creare il file \"%1\":\n%2.\nLa stampa non è stata eseguita.")
                           .arg(FileName(path), file.errorString()));
     const auto failed = [&](int pages) {
         file.cancelWriting();
         return Result(PrintOutcome::Failed, pages,
-                      QStringLiteral("Errore durante la scrittura del file \"%1\":\n%2.\n"
+                      QCoreApplication::translate("PrintJob", "Errore durante la scrittura del file \"%1\":\n%2.\n"
                                      "La stampa non è stata completata e il file non è stato scritto.")
                           .arg(FileName(path), file.errorString()));
     };
@@ -110,7 +110,7 @@ PrintResult PrintToPdf(QPrinter& printer, int pageCount, const PagePainter& pain
             painter.end();
             file.cancelWriting();
             return Result(PrintOutcome::Stopped, i + 1,
-                          QStringLiteral("Stampa interrotta: il file \"%1\" non è stato scritto.").arg(FileName(path)));
+                          QCoreApplication::translate("PrintJob", "Stampa interrotta: il file \"%1\" non è stato scritto.").arg(FileName(path)));
         }
     }
     painter.end();
@@ -129,12 +129,12 @@ PrintResult PrintOnPrinter(QPrinter& printer, int pageCount, const PagePainter& 
         if (painter.isActive())
             painter.end();
         return Result(PrintOutcome::Failed, pages,
-                      QStringLiteral("Errore della stampante \"%1\":\nla stampa non è stata completata.").arg(name));
+                      QCoreApplication::translate("PrintJob", "Errore della stampante \"%1\":\nla stampa non è stata completata.").arg(name));
     };
     QPainter painter;
     if (!painter.begin(&printer))
         return Result(PrintOutcome::CannotStart, 0,
-                      QStringLiteral("Impossibile avviare la stampa sulla stampante \"%1\".").arg(name));
+                      QCoreApplication::translate("PrintJob", "Impossibile avviare la stampa sulla stampante \"%1\".").arg(name));
     for (int i = 0; i < pageCount; ++i) {
         if (i > 0 && !printer.newPage())
             return failed(painter, i);
@@ -145,7 +145,7 @@ PrintResult PrintOnPrinter(QPrinter& printer, int pageCount, const PagePainter& 
             // The job is still in the spooler's hands: withdrawn, nothing of it prints.
             printer.abort();
             painter.end();
-            return Result(PrintOutcome::Stopped, i + 1, QStringLiteral("Stampa interrotta: non è stato stampato nulla."));
+            return Result(PrintOutcome::Stopped, i + 1, QCoreApplication::translate("PrintJob", "Stampa interrotta: non è stato stampato nulla."));
         }
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
@@ -156,13 +156,13 @@ PrintResult PrintOnPrinter(QPrinter& printer, int pageCount, const PagePainter& 
 PrintResult Print(QPrinter& printer, int pageCount, const PagePainter& paintPage, QWidget* parent)
 {
     if (pageCount <= 0)
-        return Result(PrintOutcome::NothingToPrint, 0, QStringLiteral("Non c'è nulla da stampare."));
+        return Result(PrintOutcome::NothingToPrint, 0, QCoreApplication::translate("PrintJob", "Non c'è nulla da stampare."));
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
     // With no printer installed, Qt's printer falls back to a PDF without a
     // file name: there is nowhere to print to.
     if (toPdf ? printer.outputFileName().isEmpty() : !printer.isValid())
         return Result(PrintOutcome::NoPrinter, 0,
-                      QStringLiteral("Nessuna stampante disponibile: la stampa non è stata eseguita.\n"
+                      QCoreApplication::translate("PrintJob", "Nessuna stampante disponibile: la stampa non è stata eseguita.\n"
                                      "Per stampare senza stampante scegliere \"Stampa su file (PDF)\" "
                                      "nella finestra di stampa."));
     PageProgress progress(printer.docName(), pageCount, parent);

@@ -1,9 +1,11 @@
 #include "platform/Resources.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Tables {
-    std::map<unsigned, QString> strings;
+    std::map<unsigned, const char*> strings;  // UTF-8 source texts, marked for lupdate
     std::map<int, DialogTemplate> dialogs;
     std::map<int, MenuTemplate> menus;
     std::map<int, QString> pixmaps;
@@ -21,7 +23,7 @@ Tables& tables()
 void Resources::AddStrings(std::span<const std::pair<unsigned, const char*>> table)
 {
     for (const auto& [id, text] : table)
-        tables().strings[id] = QString::fromUtf8(text);
+        tables().strings[id] = text;
 }
 
 void Resources::AddDialog(DialogTemplate dialog)
@@ -46,10 +48,50 @@ void Resources::AddIcon(int id, const QIcon& icon)
     tables().icons[id] = icon;
 }
 
+QString TranslatedText(const char* context, const QString& source)
+{
+    return source.isEmpty() ? source : QCoreApplication::translate(context, source.toUtf8().constData());
+}
+
 QString Resources::LoadString(unsigned id)
 {
     const auto it = tables().strings.find(id);
-    return it == tables().strings.end() ? QString() : it->second;
+    return it == tables().strings.end() ? QString() : QCoreApplication::translate(kStringTableContext, it->second);
+}
+
+QString Resources::SourceString(unsigned id)
+{
+    const auto it = tables().strings.find(id);
+    return it == tables().strings.end() ? QString() : QString::fromUtf8(it->second);
+}
+
+namespace {
+
+template <class Map>
+std::vector<typename Map::key_type> KeysOf(const Map& map)
+{
+    std::vector<typename Map::key_type> keys;
+    keys.reserve(map.size());
+    for (const auto& entry : map)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+}  // namespace
+
+std::vector<unsigned> Resources::StringIds()
+{
+    return KeysOf(tables().strings);
+}
+
+std::vector<int> Resources::DialogIds()
+{
+    return KeysOf(tables().dialogs);
+}
+
+std::vector<int> Resources::MenuIds()
+{
+    return KeysOf(tables().menus);
 }
 
 const DialogTemplate* Resources::FindDialog(int id)

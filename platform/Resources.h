@@ -2,6 +2,13 @@
 // The resource tables of the program: strings, dialog templates, menus and
 // pictures. The data lives in res/, which installs it here at start-up (and
 // in every test that builds a window); the framework only looks things up.
+//
+// The texts of the tables are written in Italian, the source language, and
+// shown in the installed language: each table marks its texts for lupdate
+// under one translation context (QT_TRANSLATE_NOOP with the names below), and
+// the framework translates them where it looks them up (LoadString) or puts
+// them on a widget (templates, menus), so that a new entry needs nothing
+// but its line in the table and its line in the translation file.
 
 #include <QIcon>
 #include <QPixmap>
@@ -38,10 +45,18 @@ enum ControlStyle : unsigned {
     AutoHScroll = 1u << 10,
 };
 
+// Translation contexts of the tables' texts, as res/ marks them.
+inline constexpr char kStringTableContext[] = "StringTable";
+inline constexpr char kTemplateContext[] = "DialogTemplates";
+inline constexpr char kMenuContext[] = "Menus";
+
+// `source`, a text of the table of `context`, in the installed language.
+QString TranslatedText(const char* context, const QString& source);
+
 struct ControlTemplate {
     int id;
     ControlKind kind;
-    QString text = {};  // none for edits, panes and untitled frames
+    QString text = {};  // source text; none for edits, panes and untitled frames
     int x, y, cx, cy;   // dialog units
     unsigned style = StyleNone;
     int resource = 0;  // icon id for ControlKind::Icon
@@ -49,7 +64,7 @@ struct ControlTemplate {
 
 struct DialogTemplate {
     int id;
-    QString caption;
+    QString caption;  // source text
     int cx, cy;  // dialog units
     int menuId = 0;
     bool resizable = false;
@@ -58,8 +73,8 @@ struct DialogTemplate {
 };
 
 struct MenuItemTemplate {
-    QString text;           // with '&' before the mnemonic, then an optional tab and
-                            // shortcut ("&Apri...\tCtrl+O"); empty for a separator
+    QString text;           // source text, '&' before the mnemonic, then an optional
+                            // tab and shortcut ("&Apri...	Ctrl+O"); empty for a separator
     unsigned command = 0;   // 0 for a separator or a popup
     std::vector<MenuItemTemplate> children;  // non-empty for a popup
 
@@ -74,14 +89,20 @@ struct MenuTemplate {
 
 class Resources {
 public:
+    // The texts are UTF-8 string literals: the table keeps the pointers.
     static void AddStrings(std::span<const std::pair<unsigned, const char*>> table);
     static void AddDialog(DialogTemplate dialog);
     static void AddMenu(MenuTemplate menu);
     static void AddPixmap(int id, const QString& path);
     static void AddIcon(int id, const QIcon& icon);
 
-    // Empty when the id is not in the table.
+    // In the installed language; empty when the id is not in the table.
     static QString LoadString(unsigned id);
+    // The Italian text as the table holds it, and the ids in the table.
+    static QString SourceString(unsigned id);
+    static std::vector<unsigned> StringIds();
+    static std::vector<int> DialogIds();
+    static std::vector<int> MenuIds();
     static const DialogTemplate* FindDialog(int id);
     static const MenuTemplate* FindMenu(int id);
     static QPixmap LoadPixmap(int id);

@@ -35,7 +35,6 @@ QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(control.style & NoPrefix ? control.text : QString(control.text).remove(u'&'));
     label->setAlignment(AlignmentOf(control.style));
     label->setWordWrap(!(control.style & VCentreText));
     if (control.style & Sunken)
@@ -50,15 +49,15 @@ QWidget* CreateWidget(const ControlTemplate& control, const DialogBaseUnits& uni
         return CreateEdit(control, parent);
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
-        auto* button = new QPushButton(control.text, parent);
+        auto* button = new QPushButton(parent);
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefPushButton);
         return button;
     }
     case ControlKind::RadioButton:
-        return new QRadioButton(control.text, parent);
+        return new QRadioButton(parent);
     case ControlKind::GroupBox:
-        return new QGroupBox(control.text, parent);
+        return new QGroupBox(parent);
     case ControlKind::Static:
         return CreateStatic(control, parent);
     case ControlKind::Icon: {
@@ -75,9 +74,23 @@ QWidget* CreateWidget(const ControlTemplate& control, const DialogBaseUnits& uni
 
 }  // namespace
 
+void ShowTemplateText(const ControlTemplate& control, QWidget* widget)
+{
+    if (control.text.isEmpty())
+        return;
+    const QString text = TranslatedText(kTemplateContext, control.text);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(control.style & NoPrefix ? text : QString(text).remove(u'&'));
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* box = qobject_cast<QGroupBox*>(widget))
+        box->setTitle(text);
+}
+
 QWidget* CreateTemplateControl(const ControlTemplate& control, const DialogBaseUnits& units, QWidget* parent)
 {
     QWidget* widget = CreateWidget(control, units, parent);
+    ShowTemplateText(control, widget);
     widget->setObjectName(QStringLiteral("item%1").arg(control.id));
     const bool button = control.kind == ControlKind::PushButton || control.kind == ControlKind::DefPushButton
                      || control.kind == ControlKind::RadioButton;

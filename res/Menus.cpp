@@ -1,5 +1,6 @@
 // Menu trees; '&' marks the mnemonic, an empty text a separator, and a
-// shortcut follows the text after a tab ("&Apri...\tCtrl+O").
+// shortcut follows the text after a tab ("&Apri...\tCtrl+O"). Texts are
+// marked for lupdate in the context the menu bar translates them in.
 #include "res/InstallResources.h"
 
 #include "platform/Ids.h"
@@ -15,56 +16,65 @@ M Separator()
     return M{};
 }
 
+// Each language under its own name, in every language, as users look for it.
+M LanguageMenu()
+{
+    return M{QT_TRANSLATE_NOOP("Menus", "&Lingua"), 0,
+             {M{QT_TRANSLATE_NOOP("Menus", "&Italiano"), ID_VIEW_LANGUAGE_ITALIAN, {}},
+              M{QT_TRANSLATE_NOOP("Menus", "&English"), ID_VIEW_LANGUAGE_ENGLISH, {}}}};
+}
+
 MenuTemplate MainMenu()
 {
     return {IDR_MENU,
             {
-                M{QStringLiteral("&File"), 0,
+                M{QT_TRANSLATE_NOOP("Menus", "&File"), 0,
                   {
-                      M{QStringLiteral("&Salva"), 0,
-                        {M{QStringLiteral("Segnale Modula&nte"), ID_SAVE_MODULATING, {}},
-                         M{QStringLiteral("Segnale &Modulato"), ID_SAVE_MODULATED, {}}}},
-                      M{QStringLiteral("Salva con &Nome..."), 0,
-                        {M{QStringLiteral("Segnale Modula&nte"), ID_SAVE_AS_MODULATING, {}},
-                         M{QStringLiteral("Segnale &Modulato"), ID_SAVE_AS_MODULATED, {}}}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Salva"), 0,
+                        {M{QT_TRANSLATE_NOOP("Menus", "Segnale Modula&nte"), ID_SAVE_MODULATING, {}},
+                         M{QT_TRANSLATE_NOOP("Menus", "Segnale &Modulato"), ID_SAVE_MODULATED, {}}}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Salva con &Nome..."), 0,
+                        {M{QT_TRANSLATE_NOOP("Menus", "Segnale Modula&nte"), ID_SAVE_AS_MODULATING, {}},
+                         M{QT_TRANSLATE_NOOP("Menus", "Segnale &Modulato"), ID_SAVE_AS_MODULATED, {}}}},
                       Separator(),
-                      M{QStringLiteral("&Imposta Stampante..."), ID_PRINT_SETUP, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Imposta Stampante..."), ID_PRINT_SETUP, {}},
                       Separator(),
-                      M{QStringLiteral("&Apri...\tCtrl+O"), ID_FILE_OPEN_SIGNAL, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Apri...\tCtrl+O"), ID_FILE_OPEN_SIGNAL, {}},
                       Separator(),
-                      M{QStringLiteral("Esporta imma&gine"), 0,
-                        {M{QStringLiteral("&Tre riquadri...\tCtrl+E"), ID_PICTURE_EXPORT_PANES, {}},
-                         M{QStringLiteral("Segnale Modula&nte..."), ID_PICTURE_EXPORT_MODULATING, {}},
-                         M{QStringLiteral("Segnale &Portante..."), ID_PICTURE_EXPORT_CARRIER, {}},
-                         M{QStringLiteral("Segnale &Modulato..."), ID_PICTURE_EXPORT_MODULATED, {}}}},
-                      M{QStringLiteral("&Copia immagine\tCtrl+C"), ID_PICTURE_COPY, {}},
-                      M{QStringLiteral("S&tampa riquadri...\tCtrl+P"), ID_PICTURE_PRINT_PANES, {}},
-                      M{QStringLiteral("Esporta segnali in CS&V..."), ID_EXPORT_SIGNALS_CSV, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Esporta imma&gine"), 0,
+                        {M{QT_TRANSLATE_NOOP("Menus", "&Tre riquadri...\tCtrl+E"), ID_PICTURE_EXPORT_PANES, {}},
+                         M{QT_TRANSLATE_NOOP("Menus", "Segnale Modula&nte..."), ID_PICTURE_EXPORT_MODULATING, {}},
+                         M{QT_TRANSLATE_NOOP("Menus", "Segnale &Portante..."), ID_PICTURE_EXPORT_CARRIER, {}},
+                         M{QT_TRANSLATE_NOOP("Menus", "Segnale &Modulato..."), ID_PICTURE_EXPORT_MODULATED, {}}}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Copia immagine\tCtrl+C"), ID_PICTURE_COPY, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "S&tampa riquadri...\tCtrl+P"), ID_PICTURE_PRINT_PANES, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Esporta segnali in CS&V..."), ID_EXPORT_SIGNALS_CSV, {}},
                       Separator(),
-                      M{QStringLiteral("&Esci"), IDOK, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Esci"), IDOK, {}},
                   }},
-                M{QStringLiteral("&Modulazione"), 0,
+                M{QT_TRANSLATE_NOOP("Menus", "&Modulazione"), 0,
                   {
-                      M{QStringLiteral("&Ampiezza"), ID_MOD_AMPLITUDE, {}},
-                      M{QStringLiteral("F&requenza"), ID_MOD_FREQUENCY, {}},
-                      M{QStringLiteral("&Fase"), ID_MOD_PHASE, {}},
-                      M{QStringLiteral("&QAM"), ID_MOD_QAM, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Ampiezza"), ID_MOD_AMPLITUDE, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "F&requenza"), ID_MOD_FREQUENCY, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Fase"), ID_MOD_PHASE, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&QAM"), ID_MOD_QAM, {}},
                       Separator(),
-                      M{QStringLiteral("&Refresh"), ID_REFRESH, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Refresh"), ID_REFRESH, {}},
                   }},
-                M{QStringLiteral("&Spettro"), 0,
+                M{QT_TRANSLATE_NOOP("Menus", "&Spettro"), 0,
                   {
-                      M{QStringLiteral("Segnale Modula&nte"), ID_SPECTRUM_MODULATING, {}},
-                      M{QStringLiteral("Segnale &Modulato"), ID_SPECTRUM_MODULATED, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Segnale Modula&nte"), ID_SPECTRUM_MODULATING, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Segnale &Modulato"), ID_SPECTRUM_MODULATED, {}},
                   }},
-                M{QStringLiteral("&Visualizza"), 0,
+                M{QT_TRANSLATE_NOOP("Menus", "&Visualizza"), 0,
                   {
-                      M{QStringLiteral("Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}},
-                      M{QStringLiteral("Barra di &Stato"), ID_VIEW_STATUS_BAR, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Barra di &Stato"), ID_VIEW_STATUS_BAR, {}},
+                      LanguageMenu(),
                   }},
-                M{QStringLiteral("&?"), 0,
+                M{QT_TRANSLATE_NOOP("Menus", "&?"), 0,
                   {
-                      M{QStringLiteral("Infor&mazioni su Quendra..."), ID_APP_ABOUT, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Infor&mazioni su Quendra..."), ID_APP_ABOUT, {}},
                   }},
             }};
 }
@@ -76,24 +86,24 @@ MenuTemplate SpectrumMenu()
 {
     return {IDR_SPECTRUM,
             {
-                M{QStringLiteral("&File"), 0,
+                M{QT_TRANSLATE_NOOP("Menus", "&File"), 0,
                   {
-                      M{QStringLiteral("Sal&va"), ID_SPECTRUM_SAVE, {}},
-                      M{QStringLiteral("Salva con &Nome..."), ID_SPECTRUM_SAVE_AS, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Sal&va"), ID_SPECTRUM_SAVE, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Salva con &Nome..."), ID_SPECTRUM_SAVE_AS, {}},
                       Separator(),
-                      M{QStringLiteral("&Stampa..."), ID_SPECTRUM_PRINT, {}},
-                      M{QStringLiteral("&Imposta Stampante..."), ID_PRINT_SETUP, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Stampa..."), ID_SPECTRUM_PRINT, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Imposta Stampante..."), ID_PRINT_SETUP, {}},
                       Separator(),
-                      M{QStringLiteral("Esporta &grafico...\tCtrl+E"), ID_SPECTRUM_PICTURE_EXPORT, {}},
-                      M{QStringLiteral("&Copia grafico\tCtrl+C"), ID_SPECTRUM_PICTURE_COPY, {}},
-                      M{QStringLiteral("Stampa grafico e &tabella...\tCtrl+P"), ID_SPECTRUM_PRINT_WITH_PLOT, {}},
-                      M{QStringLiteral("Esporta a&rmoniche in CSV..."), ID_SPECTRUM_EXPORT_CSV, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Esporta &grafico...\tCtrl+E"), ID_SPECTRUM_PICTURE_EXPORT, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Copia grafico\tCtrl+C"), ID_SPECTRUM_PICTURE_COPY, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Stampa grafico e &tabella...\tCtrl+P"), ID_SPECTRUM_PRINT_WITH_PLOT, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Esporta a&rmoniche in CSV..."), ID_SPECTRUM_EXPORT_CSV, {}},
                       Separator(),
-                      M{QStringLiteral("&Esci"), IDOK, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Esci"), IDOK, {}},
                   }},
-                M{QStringLiteral("&Spettro"), 0, {M{QStringLiteral("&Refresh"), IDC_REFRESH, {}}}},
-                M{QStringLiteral("&Visualizza"), 0,
-                  {M{QStringLiteral("Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}}}},
+                M{QT_TRANSLATE_NOOP("Menus", "&Spettro"), 0, {M{QT_TRANSLATE_NOOP("Menus", "&Refresh"), IDC_REFRESH, {}}}},
+                M{QT_TRANSLATE_NOOP("Menus", "&Visualizza"), 0,
+                  {M{QT_TRANSLATE_NOOP("Menus", "Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}}, LanguageMenu()}},
             }};
 }
 

@@ -74,6 +74,9 @@ inline constexpr unsigned ID_SPECTRUM_PRINT_WITH_PLOT = 33108;
 inline constexpr unsigned ID_FILE_OPEN_SIGNAL = 33080;
 inline constexpr unsigned ID_EXPORT_SIGNALS_CSV = 33081;
 inline constexpr unsigned ID_SPECTRUM_EXPORT_CSV = 33082;
+// The interface's language (Visualizza > Lingua).
+inline constexpr unsigned ID_VIEW_LANGUAGE_ITALIAN = 33120;
+inline constexpr unsigned ID_VIEW_LANGUAGE_ENGLISH = 33121;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -141,6 +144,8 @@ inline constexpr unsigned IDS_OPEN_TYPE_OBJECT = 41224;
 // The CSV exports (files/CsvSave.h).
 inline constexpr unsigned IDS_CSV_FILTER = 41230;
 inline constexpr unsigned IDS_CSV_SAVE_FAILED = 41231;
+// The interface's language.
+inline constexpr unsigned IDS_LANGUAGE_NOT_FOUND = 41300;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

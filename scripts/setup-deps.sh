@@ -3,7 +3,7 @@
 # those that are missing. Works as root or through sudo, never asks.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libfftw3-dev
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libfftw3-dev
           libgl-dev libsleef-dev libbenchmark-dev python3)
 # --test: what the tests need besides; --fuzz: Debian's clang with libFuzzer
 # and its sanitizer runtimes (tests/fuzz). The sanitizer stage needs nothing

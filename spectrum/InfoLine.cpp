@@ -3,6 +3,8 @@
 #include "brevant/CSignal.h"
 #include "engine/EngineConstants.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 double FirstHarmonicHz(unsigned points, double carrierFrequency)
@@ -26,7 +28,6 @@ QString InfoNumber(double value)
 
 QString SpectrumInfoLine(double simTime, double firstHarmonicHz)
 {
-    return QStringLiteral("Tempo di Simulazione: ") + InfoNumber(simTime)
-         + QStringLiteral("[s]   -   Frequenza prima Armonica ") + InfoNumber(firstHarmonicHz)
-         + QStringLiteral("[Hz]");
+    return QCoreApplication::translate("InfoLine", "Tempo di Simulazione: %1[s]   -   Frequenza prima Armonica %2[Hz]")
+        .arg(InfoNumber(simTime), InfoNumber(firstHarmonicHz));
 }

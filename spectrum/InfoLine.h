@@ -21,5 +21,6 @@ double FirstHarmonicHz(unsigned points, double carrierFrequency);
 // would show 300 digits or 0.00000.
 QString InfoNumber(double value);
 
-// "Tempo di Simulazione: <T>[s]   -   Frequenza prima Armonica <f>[Hz]".
+// "Tempo di Simulazione: <T>[s]   -   Frequenza prima Armonica <f>[Hz]", in
+// the installed language.
 QString SpectrumInfoLine(double simTime, double firstHarmonicHz);

@@ -27,8 +27,8 @@ const unsigned kButtons[] = {IDOK, 0, ID_SPECTRUM_PRINT, ID_PRINT_SETUP};
 
 // No text of the window names the plot and the table, so their names for
 // screen readers are our own.
-constexpr char kPlotName[] = "Grafico delle armoniche";
-constexpr char kTableName[] = "Tabella delle armoniche";
+constexpr char kPlotName[] = QT_TRANSLATE_NOOP("CSpectrumDlg", "Grafico delle armoniche");
+constexpr char kTableName[] = QT_TRANSLATE_NOOP("CSpectrumDlg", "Tabella delle armoniche");
 
 const CommandEntry<CSpectrumDlg> kCommands[] = {
     {.id = IDC_REFRESH, .handler = &CSpectrumDlg::OnRefresh},
@@ -82,8 +82,8 @@ CSpectrumDlg::CSpectrumDlg(const QString& title, ModParams* params, CSignal* sig
     m_pSignal = signal;
     m_strFileName = QString();
 
-    m_scope.setAccessibleName(QString::fromUtf8(kPlotName));
-    m_grid.setAccessibleName(QString::fromUtf8(kTableName));
+    m_scope.setAccessibleName(tr(kPlotName));
+    m_grid.setAccessibleName(tr(kTableName));
 }
 
 // With the record the signal was made with, as the main window saves it.
@@ -104,7 +104,7 @@ bool CSpectrumDlg::OnInitDialog()
     CTBBDialog::OnInitDialog();
     ConnectSpin();
 
-    SetWindowText(m_strTitle);
+    SetWindowText(tr(m_strTitle.toUtf8().constData()));
 
     m_scope.SetXType(ScopeCode::XMinorTicks);
     m_scope.SetYType(ScopeCode::YFromZero);
@@ -124,6 +124,30 @@ bool CSpectrumDlg::OnInitDialog()
     SetDlgItemText(IDC_SPECTRUM_INFO, InfoLine());
 
     return true;
+}
+
+void CSpectrumDlg::OnLanguageChanged()
+{
+    CTBBDialog::OnLanguageChanged();
+    ShowOwnTexts();
+}
+
+void CSpectrumDlg::ShowOwnTexts()
+{
+    SetWindowText(tr(m_strTitle.toUtf8().constData()));
+    m_scope.setAccessibleName(tr(kPlotName));
+    m_grid.setAccessibleName(tr(kTableName));
+    NameAfterLabel(*this, IDC_HARMONICS_COUNT);
+    SetDlgItemText(IDC_SPECTRUM_INFO, InfoLine());
+    if (m_grid.GetNumberCols() > 0)
+        ShowHeadings();
+}
+
+void CSpectrumDlg::ShowHeadings()
+{
+    m_grid.QuickSetText(0, -1, tr("Armonica"));
+    m_grid.QuickSetText(1, -1, tr("Ampiezza"));
+    m_grid.QuickSetText(2, -1, tr("Fase"));
 }
 
 void CSpectrumDlg::ConnectSpin()
@@ -173,9 +197,7 @@ void CSpectrumDlg::FillTable(const double* amplitudes, const double* phases, uns
 {
     m_grid.SetNumberCols(3, true);
     m_grid.SetNumberRows(count, true);
-    m_grid.QuickSetText(0, -1, QStringLiteral("Armonica"));
-    m_grid.QuickSetText(1, -1, QStringLiteral("Ampiezza"));
-    m_grid.QuickSetText(2, -1, QStringLiteral("Fase"));
+    ShowHeadings();
     const double peak = m_pSignal->m_dPicco;
     for (unsigned k = 0; k < count; ++k) {
         const HarmonicRowTexts row = HarmonicRow(k, amplitudes[k], phases[k], peak);
@@ -211,7 +233,7 @@ void CSpectrumDlg::OnDeltaposHarmonicsSpin(int delta)
 void CSpectrumDlg::OnPrint()
 {
     m_grid.SetPrintOption(CGridCtrl::PrintTopHeading, 1);
-    m_grid.PrintGrid(QStringLiteral("Spettro"), true);
+    m_grid.PrintGrid(tr("Spettro"), true);
 }
 
 void CSpectrumDlg::OnPrintSetup()

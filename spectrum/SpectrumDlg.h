@@ -27,6 +27,8 @@ struct ModParams;
 class CSpectrumDlg : public CTBBDialog {
     Q_OBJECT
 public:
+    // `title` is the caption's source text, marked for lupdate in this
+    // class's context and shown in the installed language.
     // `params` and `signal` belong to the opener and outlive the window;
     // only the simulation time and the carrier frequency of params are read
     // (the info line), and they must be those the signal was made with.
@@ -74,8 +76,15 @@ public:
     static constexpr unsigned kSpinMaximum = 200;
     static constexpr unsigned kSpinMinimum = 1;
 
+protected:
+    void OnLanguageChanged() override;
+
 private:
     void ConnectSpin();
+    // The caption, the names of the plot, the table and the count field, the
+    // info line and the table's headings: the texts the window composes.
+    void ShowOwnTexts();
+    void ShowHeadings();
     void FillTable(const double* amplitudes, const double* phases, unsigned count);
     QString InfoLine() const;
     Picture PlotPicture();

@@ -1,10 +1,13 @@
 // The command line: the parser's decisions, then the built program itself
-// answering --help, --version and a wrong option on a terminal.
+// answering --help, --version and a wrong option on a terminal, in the
+// language given with --lang or remembered.
 
 #include "app/CommandLine.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Action = CommandLine::Action;
@@ -23,10 +26,14 @@ struct Answer {
 // The program runs where no display can be reached: the platform named does
 // not exist and no display variable is set, so a QApplication built before
 // the command line is answered aborts the run instead of letting it pass.
-Answer Run(const QStringList& arguments, const QString& outputFile = {})
+// Its settings are read from `configHome` (by default an empty folder), never
+// from the user's own.
+Answer Run(const QStringList& arguments, const QString& outputFile = {}, const QString& configHome = {})
 {
+    static const QTemporaryDir emptyConfig;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.isEmpty() ? emptyConfig.path() : configHome);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nessuna"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -59,6 +66,7 @@ private slots:
     void programAnswers_data();
     void programAnswers();
     void helpThatCannotBeWrittenFails();
+    void rememberedLanguageAnswers();
 };
 
 void TestCommandLine::parse_data()
@@ -67,10 +75,11 @@ void TestCommandLine::parse_data()
     QTest::addColumn<Action>("action");
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("offending");
+    QTest::addColumn<QString>("language");  // given with --lang, empty for none
 
     const auto row = [](const char* name, const QStringList& arguments, Action action, Fault fault = Fault::None,
-                        const QString& offending = {}) {
-        QTest::newRow(name) << arguments << action << fault << offending;
+                        const QString& offending = {}, const QString& language = {}) {
+        QTest::newRow(name) << arguments << action << fault << offending << language;
     };
     row("nothing", {}, Action::Run);
     row("--help", {"--help"}, Action::ShowHelp);
@@ -105,6 +114,17 @@ void TestCommandLine::parse_data()
     row("a file", {"segnale.sig"}, Action::Refuse, Fault::UnexpectedArgument, "segnale.sig");
     row("a lone dash", {"-"}, Action::Refuse, Fault::UnexpectedArgument, "-");
     row("an option after --", {"--", "--help"}, Action::Refuse, Fault::UnexpectedArgument, "--help");
+
+    // The language, in either form, wherever it stands before a refusal.
+    row("--lang en", {"--lang", "en"}, Action::Run, Fault::None, {}, "en");
+    row("-lang=it", {"-lang=it"}, Action::Run, Fault::None, {}, "it");
+    row("--help, then --lang", {"--help", "--lang", "en"}, Action::ShowHelp, Fault::None, {}, "en");
+    row("--lang, then --version", {"--lang=en", "--version"}, Action::ShowVersion, Fault::None, {}, "en");
+    row("--help, a wrong option, --lang", {"--help", "--bogus", "--lang", "en"}, Action::ShowHelp);
+    row("--lang without a language", {"--lang"}, Action::Refuse, Fault::MissingValue, "--lang");
+    row("--lang fr", {"--lang", "fr"}, Action::Refuse, Fault::UnknownLanguage, "fr");
+    row("--lang=EN", {"--lang=EN"}, Action::Refuse, Fault::UnknownLanguage, "EN");
+    row("--help, then --lang fr", {"--help", "--lang", "fr"}, Action::ShowHelp);
 }
 
 void TestCommandLine::parse()
@@ -113,11 +133,13 @@ void TestCommandLine::parse()
     QFETCH(Action, action);
     QFETCH(Fault, fault);
     QFETCH(QString, offending);
+    QFETCH(QString, language);
 
     const CommandLine command = ParseCommandLine(QStringList{QStringLiteral("/usr/bin/quendra")} + arguments);
     QCOMPARE(command.action, action);
     QCOMPARE(command.fault, fault);
     QCOMPARE(command.offending, offending);
+    QCOMPARE(command.language ? LanguageCode(*command.language) : QString(), language);
 }
 
 void TestCommandLine::programNameIsTheNameStartedBy()
@@ -147,6 +169,16 @@ void TestCommandLine::programAnswers_data()
     QTest::newRow("a file") << QStringList{"segnale.sig"} << 2 << QString()
                             << QStringLiteral("Quendra: argomento inatteso «segnale.sig»\n"
                                               "Usare «Quendra --help» per ulteriori informazioni.\n");
+    QTest::newRow("--lang en --help") << QStringList{"--lang", "en", "--help"} << 0
+                                      << QStringLiteral("Usage: Quendra [OPTION]...\n") << QString();
+    QTest::newRow("--help --lang=it") << QStringList{"--help", "--lang=it"} << 0
+                                      << QStringLiteral("Uso: Quendra [OPZIONE]...\n") << QString();
+    QTest::newRow("--lang en --bogus") << QStringList{"--lang", "en", "--bogus"} << 2 << QString()
+                                       << QStringLiteral("Quendra: unknown option '--bogus'\n"
+                                                         "Try 'Quendra --help' for more information.\n");
+    QTest::newRow("--lang fr") << QStringList{"--lang", "fr"} << 2 << QString()
+                               << QStringLiteral("Quendra: lingua sconosciuta «fr» (sono accettate: it, en)\n"
+                                                 "Usare «Quendra --help» per ulteriori informazioni.\n");
 }
 
 void TestCommandLine::programAnswers()
@@ -174,6 +206,28 @@ void TestCommandLine::helpThatCannotBeWrittenFails()
     QCOMPARE(answer.status, QProcess::NormalExit);
     QCOMPARE(answer.code, 1);
     QCOMPARE(answer.err, QStringLiteral("Quendra: errore di scrittura sull'uscita standard\n"));
+}
+
+// A language chosen in an earlier run answers --version and --help, and a
+// --lang given now wins over it.
+void TestCommandLine::rememberedLanguageAnswers()
+{
+    const QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Quendra")));
+    QFile settings(config.filePath(QStringLiteral("Quendra/Quendra.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[view]\nlanguage=en\n");
+    settings.close();
+
+    const Answer version = Run({QStringLiteral("--version")}, {}, config.path());
+    QCOMPARE(version.code, 0);
+    QVERIFY2(version.out.startsWith(QStringLiteral("Quendra " QUENDRA_VERSION "\n© 2026 The Quendra developers\n")),
+             qPrintable(version.out));
+    QVERIFY2(Run({QStringLiteral("--help")}, {}, config.path()).out.startsWith(QStringLiteral("Usage: ")),
+             "--help after English was chosen");
+    QVERIFY2(Run({QStringLiteral("--help"), QStringLiteral("--lang=it")}, {}, config.path()).out.startsWith(
+                 QStringLiteral("Uso: ")),
+             "--lang it over the remembered English");
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

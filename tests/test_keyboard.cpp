@@ -625,6 +625,9 @@ void TestKeyboard::menuKeysRunCommands_data()
     QTest::newRow("Alt+V M: Barra degli Strumenti") << false << "Alt+V M" << ID_VIEW_TOOLBAR << none;
     QTest::newRow("Alt+V S: Barra di Stato") << false << "Alt+V S" << ID_VIEW_STATUS_BAR << none;
     QTest::newRow("Alt+? M: Informazioni") << false << "Alt+? M" << ID_APP_ABOUT << "Informazioni su Quendra...";
+    // The language already shown: the command runs and changes nothing
+    // (switching is test_translations' part, under test settings).
+    QTest::newRow("Alt+V L I: Lingua Italiano") << false << "Alt+V L I" << ID_VIEW_LANGUAGE_ITALIAN << none;
 
     QTest::newRow("spettro Alt+F V: Salva") << true << "Alt+F V" << ID_SPECTRUM_SAVE << none;
     QTest::newRow("spettro Alt+F N: Salva con Nome") << true << "Alt+F N" << ID_SPECTRUM_SAVE_AS << none;
@@ -634,6 +637,7 @@ void TestKeyboard::menuKeysRunCommands_data()
     QTest::newRow("spettro Alt+F E: Esci") << true << "Alt+F E" << unsigned(IDOK) << none;
     QTest::newRow("spettro Alt+S R: Refresh") << true << "Alt+S R" << unsigned(IDC_REFRESH) << none;
     QTest::newRow("spettro Alt+V M: Barra degli Strumenti") << true << "Alt+V M" << ID_VIEW_TOOLBAR << none;
+    QTest::newRow("spettro Alt+V L I: Lingua Italiano") << true << "Alt+V L I" << ID_VIEW_LANGUAGE_ITALIAN << none;
 }
 
 // Every command of both menu trees, reached by its mnemonics alone. What the
@@ -770,8 +774,8 @@ void TestKeyboard::commandsReachableThroughAccessibility()
         }
     }
     // The 16 prescribed commands, the six picture and print items and the
-    // Apri and CSV items after them in the File menus.
-    QCOMPARE(menuCommands.size(), std::size_t(16 + 6 + 2));
+    // Apri and CSV items in the File menus, and Lingua > Italiano, English.
+    QCOMPARE(menuCommands.size(), std::size_t(16 + 6 + 2 + 2));
     QVERIFY(menuItems == menuCommands);
     QCOMPARE(buttonNames, (QStringList{
                               QStringLiteral("Esci"),

@@ -1,0 +1,774 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="it">
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Immettere un numero valido, con il punto come separatore decimale (per esempio 1500 oppure 0.02).</source>
+        <translation>Enter a valid number, with a point as the decimal separator (for example 1500 or 0.02).</translation>
+    </message>
+    <message>
+        <source>Immettere un numero intero senza segno (per esempio 6).</source>
+        <translation>Enter a whole number without a sign (for example 6).</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>permesso negato</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>la cartella non esiste più</source>
+        <translation>the folder no longer exists</translation>
+    </message>
+    <message>
+        <source>spazio esaurito sul disco</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>quota del disco superata</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>il file supera la dimensione massima consentita</source>
+        <translation>the file exceeds the largest size allowed</translation>
+    </message>
+    <message>
+        <source>il disco è in sola lettura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>errore del dispositivo</source>
+        <translation>device error</translation>
+    </message>
+    <message>
+        <source>scrittura non riuscita</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>Errore durante la scrittura del file &quot;%1&quot;:
+%2.
+Il file precedente non è stato modificato.</source>
+        <translation>Error while writing the file &quot;%1&quot;:
+%2.
+The previous file has not been changed.</translation>
+    </message>
+    <message>
+        <source>il file non è aperto</source>
+        <translation>the file is not open</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*.*)|*.*|</source>
+        <translation>All files (*.*)|*.*|</translation>
+    </message>
+</context>
+<context>
+    <name>CModulationDlg</name>
+    <message>
+        <source>Modulazione di Ampiezza</source>
+        <translation>Amplitude Modulation</translation>
+    </message>
+    <message>
+        <source>Modulazione di Frequenza</source>
+        <translation>Frequency Modulation</translation>
+    </message>
+    <message>
+        <source>Modulazione di Fase</source>
+        <translation>Phase Modulation</translation>
+    </message>
+    <message>
+        <source>Modulazione QAM</source>
+        <translation>QAM Modulation</translation>
+    </message>
+</context>
+<context>
+    <name>CSpectrumDlg</name>
+    <message>
+        <source>Spettro del segnale Modulante</source>
+        <translation>Spectrum of the Modulating Signal</translation>
+    </message>
+    <message>
+        <source>Spettro del segnale Modulato</source>
+        <translation>Spectrum of the Modulated Signal</translation>
+    </message>
+    <message>
+        <source>Grafico delle armoniche</source>
+        <translation>Harmonics plot</translation>
+    </message>
+    <message>
+        <source>Tabella delle armoniche</source>
+        <translation>Harmonics table</translation>
+    </message>
+    <message>
+        <source>Armonica</source>
+        <translation>Harmonic</translation>
+    </message>
+    <message>
+        <source>Ampiezza</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Fase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Spettro</source>
+        <translation>Spectrum</translation>
+    </message>
+</context>
+<context>
+    <name>CSpinButton</name>
+    <message>
+        <source>Aumenta</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Diminuisci</source>
+        <translation>Decrease</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Uso: %1 [OPZIONE]...
+Simulatore didattico di modulazioni digitali: ASK e OOK, FSK e CPFSK,
+PSK e DPSK, 4-QAM e 16-QAM, con lo spettro dei segnali.
+
+Opzioni:
+  -h, --help      mostra questo aiuto ed esce
+  -v, --version   mostra la versione ed esce
+      --lang LINGUA
+                  lingua dell&apos;interfaccia, it (italiano) o en (inglese),
+                  ricordata per gli avvii successivi
+
+Accetta anche le opzioni comuni delle applicazioni Qt, per esempio
+-platform NOME e -style STILE.
+</source>
+        <translation>Usage: %1 [OPTION]...
+Teaching simulator of digital modulations: ASK and OOK, FSK and CPFSK,
+PSK and DPSK, 4-QAM and 16-QAM, with the spectra of the signals.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+      --lang LANGUAGE
+                  language of the interface, it (Italian) or en (English),
+                  remembered for the next start
+
+The common options of Qt applications are accepted too, for example
+-platform NAME and -style STYLE.
+</translation>
+    </message>
+    <message>
+        <source>Quendra %1
+%2
+Licenza GPL 3 o successiva &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Questo programma è software libero: lo si può modificare e ridistribuire.
+Non c&apos;è alcuna garanzia, nei limiti consentiti dalla legge.
+</source>
+        <translation>Quendra %1
+%2
+Licence: GPL 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>%1: opzione sconosciuta «%2»
+</source>
+        <translation>%1: unknown option &apos;%2&apos;
+</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;opzione «%2» richiede un valore
+</source>
+        <translation>%1: option &apos;%2&apos; requires a value
+</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;opzione «%2» non accetta valori
+</source>
+        <translation>%1: option &apos;%2&apos; does not take a value
+</translation>
+    </message>
+    <message>
+        <source>%1: argomento inatteso «%2»
+</source>
+        <translation>%1: unexpected argument &apos;%2&apos;
+</translation>
+    </message>
+    <message>
+        <source>%1: lingua sconosciuta «%2» (sono accettate: it, en)
+</source>
+        <translation>%1: unknown language &apos;%2&apos; (accepted: it, en)
+</translation>
+    </message>
+    <message>
+        <source>Usare «%1 --help» per ulteriori informazioni.
+</source>
+        <translation>Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>%1: errore di scrittura sull&apos;uscita standard
+</source>
+        <translation>%1: error writing to standard output
+</translation>
+    </message>
+</context>
+<context>
+    <name>DialogBars</name>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Barra dei menu</source>
+        <translation>Menu bar</translation>
+    </message>
+    <message>
+        <source>Barra di stato</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Barra degli strumenti</source>
+        <translation>Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogHost</name>
+    <message>
+        <source>Imposta Stampante</source>
+        <translation>Print Setup</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTemplates</name>
+    <message>
+        <source>Informazioni su Quendra...</source>
+        <translation>About Quendra...</translation>
+    </message>
+    <message>
+        <source>Quendra Versione 2.0</source>
+        <translation>Quendra Version 2.0</translation>
+    </message>
+    <message>
+        <source>Simulatore di modulazioni</source>
+        <translation>Modulation simulator</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>© 2026 Gli sviluppatori di Quendra</source>
+        <translation>© 2026 The Quendra developers</translation>
+    </message>
+    <message>
+        <source>Licenza GPL 3 o successiva</source>
+        <translation>Licence: GPL 3 or later</translation>
+    </message>
+    <message>
+        <source>Quendra</source>
+        <translation>Quendra</translation>
+    </message>
+    <message>
+        <source>Button1</source>
+        <translation>Button1</translation>
+    </message>
+    <message>
+        <source>Segnale Modulante Vm(t)</source>
+        <translation>Modulating Signal Vm(t)</translation>
+    </message>
+    <message>
+        <source>Segnale Portante Vp(t)</source>
+        <translation>Carrier Signal Vp(t)</translation>
+    </message>
+    <message>
+        <source>Segnale Modulato Vmto(t)</source>
+        <translation>Modulated Signal Vmto(t)</translation>
+    </message>
+    <message>
+        <source>Modulazione</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>Generazione Automatica</source>
+        <translation>Automatic Generation</translation>
+    </message>
+    <message>
+        <source>Generazione Casuale</source>
+        <translation>Random Generation</translation>
+    </message>
+    <message>
+        <source>Radio1</source>
+        <translation>Radio1</translation>
+    </message>
+    <message>
+        <source>Radio2</source>
+        <translation>Radio2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Deviazione di Frequenza</source>
+        <translation>Frequency Deviation</translation>
+    </message>
+    <message>
+        <source>Sfasamento</source>
+        <translation>Phase Shift</translation>
+    </message>
+    <message>
+        <source>Ampiezza Portante</source>
+        <translation>Carrier Amplitude</translation>
+    </message>
+    <message>
+        <source>Frequenza Portante</source>
+        <translation>Carrier Frequency</translation>
+    </message>
+    <message>
+        <source>Sequenza di Impulsi</source>
+        <translation>Bit Sequence</translation>
+    </message>
+    <message>
+        <source>Tempo di Simulazione</source>
+        <translation>Simulation Time</translation>
+    </message>
+    <message>
+        <source>Spettro del segnale</source>
+        <translation>Signal Spectrum</translation>
+    </message>
+    <message>
+        <source>Spin1</source>
+        <translation>Spin1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Numero Armoniche</source>
+        <translation>Number of Harmonics</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+</context>
+<context>
+    <name>InfoLine</name>
+    <message>
+        <source>Tempo di Simulazione: %1[s]   -   Frequenza prima Armonica %2[Hz]</source>
+        <translation>Simulation Time: %1[s]   -   First Harmonic Frequency %2[Hz]</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;Lingua</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Italiano</source>
+        <translation>&amp;Italiano</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Segnale Modula&amp;nte</source>
+        <translation>Modulati&amp;ng Signal</translation>
+    </message>
+    <message>
+        <source>Segnale &amp;Modulato</source>
+        <translation>&amp;Modulated Signal</translation>
+    </message>
+    <message>
+        <source>Salva con &amp;Nome...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>&amp;Imposta Stampante...</source>
+        <translation>Print Set&amp;up...</translation>
+    </message>
+    <message>
+        <source>&amp;Esci</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Modulazione</source>
+        <translation>&amp;Modulation</translation>
+    </message>
+    <message>
+        <source>&amp;Ampiezza</source>
+        <translation>&amp;Amplitude</translation>
+    </message>
+    <message>
+        <source>F&amp;requenza</source>
+        <translation>&amp;Frequency</translation>
+    </message>
+    <message>
+        <source>&amp;Fase</source>
+        <translation>&amp;Phase</translation>
+    </message>
+    <message>
+        <source>&amp;QAM</source>
+        <translation>&amp;QAM</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>&amp;Spettro</source>
+        <translation>&amp;Spectrum</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Barra degli Stru&amp;menti</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>Barra di &amp;Stato</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Infor&amp;mazioni su Quendra...</source>
+        <translation>&amp;About Quendra...</translation>
+    </message>
+    <message>
+        <source>Sal&amp;va</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Stampa...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>&amp;Interrompi</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Stampa di &quot;%1&quot; in corso: pagina %2 di %3</source>
+        <translation>Printing &quot;%1&quot;: page %2 of %3</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file &quot;%1&quot;:
+%2.
+La stampa non è stata eseguita.</source>
+        <translation>The file &quot;%1&quot; could not be created:
+%2.
+Nothing has been printed.</translation>
+    </message>
+    <message>
+        <source>Errore durante la scrittura del file &quot;%1&quot;:
+%2.
+La stampa non è stata completata e il file non è stato scritto.</source>
+        <translation>Error while writing the file &quot;%1&quot;:
+%2.
+Printing was not completed and the file has not been written.</translation>
+    </message>
+    <message>
+        <source>Stampa interrotta: il file &quot;%1&quot; non è stato scritto.</source>
+        <translation>Printing stopped: the file &quot;%1&quot; has not been written.</translation>
+    </message>
+    <message>
+        <source>Errore della stampante &quot;%1&quot;:
+la stampa non è stata completata.</source>
+        <translation>Error on the printer &quot;%1&quot;:
+printing was not completed.</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare la stampa sulla stampante &quot;%1&quot;.</source>
+        <translation>Printing could not be started on the printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Stampa interrotta: non è stato stampato nulla.</source>
+        <translation>Printing stopped: nothing has been printed.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è nulla da stampare.</source>
+        <translation>There is nothing to print.</translation>
+    </message>
+    <message>
+        <source>Nessuna stampante disponibile: la stampa non è stata eseguita.
+Per stampare senza stampante scegliere &quot;Stampa su file (PDF)&quot; nella finestra di stampa.</source>
+        <translation>No printer available: nothing has been printed.
+To print without a printer, choose &quot;Print to File (PDF)&quot; in the print dialog.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalSave</name>
+    <message>
+        <source>SenzaNome</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Termina l&apos;applicazione
+Esci</source>
+        <translation>Quit the application
+Exit</translation>
+    </message>
+    <message>
+        <source>Infor&amp;mazioni su Quendra</source>
+        <translation>&amp;About Quendra</translation>
+    </message>
+    <message>
+        <source>Forza il rinfresco del grafico
+Refresh</source>
+        <translation>Redraw the plot
+Refresh</translation>
+    </message>
+    <message>
+        <source>Simula la modulazione di ampiezza
+Modulazione di Ampiezza</source>
+        <translation>Simulate amplitude modulation
+Amplitude Modulation</translation>
+    </message>
+    <message>
+        <source>Simula la modulazione di frequenza
+Modulazione di Frequenza</source>
+        <translation>Simulate frequency modulation
+Frequency Modulation</translation>
+    </message>
+    <message>
+        <source>Simula la modulazione di fase
+Modulazione di Fase</source>
+        <translation>Simulate phase modulation
+Phase Modulation</translation>
+    </message>
+    <message>
+        <source>Simula la modulazione QAM
+Modulazione QAM</source>
+        <translation>Simulate QAM modulation
+QAM Modulation</translation>
+    </message>
+    <message>
+        <source>Visualizza lo spettro del segnale modulante
+Spettro del segnale Modulante</source>
+        <translation>Show the spectrum of the modulating signal
+Spectrum of the Modulating Signal</translation>
+    </message>
+    <message>
+        <source>Visualizza lo spettro del segnale modulato
+Spettro del segnale Modulato</source>
+        <translation>Show the spectrum of the modulated signal
+Spectrum of the Modulated Signal</translation>
+    </message>
+    <message>
+        <source>Stampa i valori calcolati
+Stampa...</source>
+        <translation>Print the computed values
+Print...</translation>
+    </message>
+    <message>
+        <source>Salva i valori calcolati
+Salva</source>
+        <translation>Save the computed values
+Save</translation>
+    </message>
+    <message>
+        <source>Salva i valori calcolati come...
+Salva con Nome...</source>
+        <translation>Save the computed values as...
+Save As...</translation>
+    </message>
+    <message>
+        <source>Modifica le impostazioni della stampante
+Imposta Stampante...</source>
+        <translation>Change the printer settings
+Print Setup...</translation>
+    </message>
+    <message>
+        <source>Forza il rinfresco dei segnali
+Refresh</source>
+        <translation>Redraw the signals
+Refresh</translation>
+    </message>
+    <message>
+        <source>Tempo di simulazione troppo basso
+Verrà impostato automaticamente  il tempo di simulazione minimo.</source>
+        <translation>Simulation time too short
+The shortest simulation time will be set automatically.</translation>
+    </message>
+    <message>
+        <source>Salva il segnale Modulante
+Salva segnale Modulante</source>
+        <translation>Save the modulating signal
+Save Modulating Signal</translation>
+    </message>
+    <message>
+        <source>Salva il segnale Modulante come..</source>
+        <translation>Save the modulating signal as...</translation>
+    </message>
+    <message>
+        <source>Salva il segnale Modulato come..</source>
+        <translation>Save the modulated signal as...</translation>
+    </message>
+    <message>
+        <source>Salva il segnale Modulato
+Salva segnale Modulato</source>
+        <translation>Save the modulated signal
+Save Modulated Signal</translation>
+    </message>
+    <message>
+        <source>Mostra menu e finestre in italiano
+Italiano</source>
+        <translation>Show menus and windows in Italian
+Italiano</translation>
+    </message>
+    <message>
+        <source>Mostra menu e finestre in inglese
+English</source>
+        <translation>Show menus and windows in English
+English</translation>
+    </message>
+    <message>
+        <source>La sequenza di impulsi è troppo lunga: al massimo 100000 impulsi.</source>
+        <translation>The bit sequence is too long: at most 100000 bits.</translation>
+    </message>
+    <message>
+        <source>Numero di armoniche troppo alto: al massimo 100000.</source>
+        <translation>Too many harmonics: at most 100000.</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già.
+Sostituirlo?</source>
+        <translation>The file %1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Signal files (*.sig)|*.sig|</source>
+        <translation>Signal files (*.sig)|*.sig|</translation>
+    </message>
+    <message>
+        <source>Ampiezza del segnale portante troppo grande!
+Sono accettati valori maggiori di 0 e fino a 1e+300.</source>
+        <translation>Carrier amplitude too large!
+Values greater than 0 and up to 1e+300 are accepted.</translation>
+    </message>
+    <message>
+        <source>Frequenza del segnale portante fuori dai limiti!
+Sono accettati valori da 1e-300 a 1e+300 Hz.</source>
+        <translation>Carrier frequency out of range!
+Values from 1e-300 to 1e+300 Hz are accepted.</translation>
+    </message>
+    <message>
+        <source>Deviazione di frequenza troppo grande!
+Sono accettati valori da -1000000 a 1000000 volte la frequenza portante.</source>
+        <translation>Frequency deviation too large!
+Values from -1000000 to 1000000 times the carrier frequency are accepted.</translation>
+    </message>
+    <message>
+        <source>Sfasamento fuori dai limiti!
+Sono accettati valori da -1e+300 a 1e+300 gradi.</source>
+        <translation>Phase shift out of range!
+Values from -1e+300 to 1e+300 degrees are accepted.</translation>
+    </message>
+    <message>
+        <source>La traduzione inglese non è stata trovata: l&apos;interfaccia resta in italiano.
+The English translation was not found: the interface stays in Italian.</source>
+        <translation>La traduzione inglese non è stata trovata: l&apos;interfaccia resta in italiano.
+The English translation was not found: the interface stays in Italian.</translation>
+    </message>
+    <message>
+        <source>Visualizza le informazioni sul programma, il numero di versione e le informazioni di copyright
+Informazioni su...</source>
+        <translation>Show information about the program, its version number and copyright
+About...</translation>
+    </message>
+    <message>
+        <source>Tempo di Simulazione non valido!</source>
+        <translation>Invalid simulation time!</translation>
+    </message>
+    <message>
+        <source>Frequenza del segnale portante non valida!</source>
+        <translation>Invalid carrier frequency!</translation>
+    </message>
+    <message>
+        <source>Ampiezza del segnale portante non valida!</source>
+        <translation>Invalid carrier amplitude!</translation>
+    </message>
+    <message>
+        <source>Visualizza/Nasconde la barra degli strumenti</source>
+        <translation>Show or hide the toolbar</translation>
+    </message>
+    <message>
+        <source>Visualizza/Nasconde la barra di stato</source>
+        <translation>Show or hide the status bar</translation>
+    </message>
+    <message>
+        <source>Sequenza di impulsi non specificata!</source>
+        <translation>No bit sequence given!</translation>
+    </message>
+    <message>
+        <source>Il numero di impulsi deve essere un multiplo di 4!</source>
+        <translation>The number of bits must be a multiple of 4!</translation>
+    </message>
+    <message>
+        <source>Il numero di impulsi deve essere un multiplo di 2!</source>
+        <translation>The number of bits must be a multiple of 2!</translation>
+    </message>
+    <message>
+        <source>Sequenza di impulsi non valida!</source>
+        <translation>Invalid bit sequence!</translation>
+    </message>
+    <message>
+        <source>Quendra</source>
+        <translation>Quendra</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il segnale.
+Operazione annullata!</source>
+        <translation>The signal could not be saved.
+Operation cancelled!</translation>
+    </message>
+    <message>
+        <source>Vuoi salvare le modifiche del segnale Modulante?</source>
+        <translation>Do you want to save the changes to the modulating signal?</translation>
+    </message>
+    <message>
+        <source>Vuoi salvare le modifiche del segnale Modulato?</source>
+        <translation>Do you want to save the changes to the modulated signal?</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>© 2026 Gli sviluppatori di Quendra</source>
+        <translation>© 2026 The Quendra developers</translation>
+    </message>
+</context>
+</TS>

@@ -21,6 +21,9 @@ const CommandEntry<CQuendraDlg> kCommands[] = {
     {.id = ID_PRINT_SETUP, .handler = &CQuendraDlg::OnPrintSetup},
     {.id = ID_APP_ABOUT, .handler = &CQuendraDlg::OnAppAbout},
     {.id = ID_REFRESH, .handler = &CQuendraDlg::OnRefresh},
+    {.id = ID_VIEW_CONSTELLATION, .handler = &CQuendraDlg::OnConstellation, .update = &CQuendraDlg::OnUpdateConstellation},
+    {.id = ID_SOUND_LISTEN, .handler = &CQuendraDlg::OnListen, .update = &CQuendraDlg::OnUpdateSound},
+    {.id = ID_SOUND_EXPORT_WAV, .handler = &CQuendraDlg::OnExportWav, .update = &CQuendraDlg::OnUpdateSound},
 };
 
 }  // namespace

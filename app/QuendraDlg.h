@@ -19,6 +19,9 @@
 namespace engine {
 struct QamSymbols;
 }
+namespace sound {
+class SoundPlayer;
+}
 
 enum class SavedSignal;
 enum class SaveCommand;
@@ -47,6 +50,15 @@ public:
     void OnRefresh();
     void OnPrintSetup();
     void OnAppAbout();
+    void OnConstellation();
+    void OnUpdateConstellation(CCmdUI* ui);
+
+    // Sound of the modulated signal (app/SoundCommands.cpp).
+    void OnListen();
+    void OnExportWav();
+    void OnUpdateSound(CCmdUI* ui);
+    // The player of "Ascolta", made at the first use; nullptr before.
+    const sound::SoundPlayer* Player() const { return m_player; }
 
     // Saving and closing (files/).
     void OnSaveModulating();
@@ -124,4 +136,5 @@ private:
     double m_carrierPeriod = 0.0;
     ModParams m_params;
     QIcon m_hIcon;
+    sound::SoundPlayer* m_player = nullptr;  // a child of the window
 };

@@ -30,6 +30,9 @@ MenuTemplate MainMenu()
                       M{QStringLiteral("&Imposta Stampante..."), ID_PRINT_SETUP, {}},
                       Separator(),
                       M{QStringLiteral("&Esci"), IDOK, {}},
+                      Separator(),
+                      M{QStringLiteral("&Ascolta"), ID_SOUND_LISTEN, {}},
+                      M{QStringLiteral("Esporta au&dio (WAV)..."), ID_SOUND_EXPORT_WAV, {}},
                   }},
                 M{QStringLiteral("&Modulazione"), 0,
                   {
@@ -49,6 +52,8 @@ MenuTemplate MainMenu()
                   {
                       M{QStringLiteral("Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}},
                       M{QStringLiteral("Barra di &Stato"), ID_VIEW_STATUS_BAR, {}},
+                      Separator(),
+                      M{QStringLiteral("&Costellazione"), ID_VIEW_CONSTELLATION, {}},
                   }},
                 M{QStringLiteral("&?"), 0,
                   {

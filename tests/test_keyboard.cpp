@@ -765,7 +765,9 @@ void TestKeyboard::commandsReachableThroughAccessibility()
                 menuCommands.insert(action);
         }
     }
-    QCOMPARE(menuCommands.size(), std::size_t(16));
+    // The 16 commands of the classic menus, then Costellazione, Ascolta and
+    // Esporta audio (WAV).
+    QCOMPARE(menuCommands.size(), std::size_t(16 + 3));
     QVERIFY(menuItems == menuCommands);
     QCOMPARE(buttonNames, (QStringList{
                               QStringLiteral("Esci"),

@@ -1,0 +1,163 @@
+#include "constellation/ConstellationView.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace constellation {
+
+namespace {
+
+const QColor kGrid(225, 225, 225);
+const QColor kIdle(120, 120, 120);
+const QColor kSent(0, 90, 200);
+const QColor kPath(0, 90, 200, 70);
+
+QString VoltText(double volts)
+{
+    // Ticks are whole multiples of a 1-2-5 step: 12 digits remove the
+    // rounding of k * step without hiding a real digit.
+    if (std::abs(volts) < 1e-12)
+        volts = 0.0;
+    return QLocale::c().toString(volts, 'g', 12);
+}
+
+} // namespace
+
+QString SymbolNumbers(const std::vector<std::size_t>& sent, std::size_t point, int maxShown)
+{
+    QStringList numbers;
+    int total = 0;
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+        if (sent[k] != point)
+            continue;
+        ++total;
+        if (numbers.size() < maxShown)
+            numbers << QString::number(k + 1);
+    }
+    QString text = numbers.join(QStringLiteral(", "));
+    if (total > maxShown)
+        text += QStringLiteral(", … (%1)").arg(total);
+    return text;
+}
+
+ConstellationView::ConstellationView(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ConstellationView::SetConstellation(Constellation constellation, const QString& caption)
+{
+    m_constellation = std::move(constellation);
+    m_caption = caption;
+    update();
+}
+
+Margins ConstellationView::PlotMargins() const
+{
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    const double tickWidth = metrics.horizontalAdvance(QStringLiteral("-0.000"));
+    return {tickWidth + line, 2.5 * line, line * 2.0, 2.5 * line};
+}
+
+ConstellationScale ConstellationView::Scale() const
+{
+    return ConstellationScale(size(), PlotMargins(), m_constellation.Reach());
+}
+
+void ConstellationView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ConstellationScale scale = Scale();
+
+    painter.setPen(Qt::black);
+    const QRectF captionRect(0.0, 0.0, width(), PlotMargins().top * 0.6);
+    painter.drawText(captionRect, Qt::AlignCenter, m_caption);
+
+    PaintAxes(painter, scale);
+    PaintPath(painter, scale);
+    PaintPoints(painter, scale);
+}
+
+void ConstellationView::PaintAxes(QPainter& painter, const ConstellationScale& scale) const
+{
+    const QRectF plot = scale.Plot();
+    const QFontMetricsF metrics(font());
+    for (double tick : scale.Ticks()) {
+        const QPointF at = scale.ToPixel(tick, tick);
+        painter.setPen(QPen(kGrid, 1.0));
+        painter.drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
+        painter.drawLine(QPointF(plot.left(), at.y()), QPointF(plot.right(), at.y()));
+        painter.setPen(Qt::black);
+        const QString text = VoltText(tick);
+        const double w = metrics.horizontalAdvance(text);
+        painter.drawText(QPointF(at.x() - w / 2.0, plot.bottom() + metrics.ascent() + 3.0), text);
+        painter.drawText(QPointF(plot.left() - w - 4.0, at.y() + metrics.ascent() / 2.0 - 1.0), text);
+    }
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+    const QPointF origin = scale.ToPixel(0.0, 0.0);
+    painter.drawLine(QPointF(plot.left(), origin.y()), QPointF(plot.right(), origin.y()));
+    painter.drawLine(QPointF(origin.x(), plot.top()), QPointF(origin.x(), plot.bottom()));
+
+    const QString iTitle = QStringLiteral("I [V]");
+    painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(iTitle),
+                             plot.bottom() + 2.0 * metrics.height() + 2.0), iTitle);
+    painter.drawText(QPointF(plot.left() + 4.0, plot.top() - 4.0), QStringLiteral("Q [V]"));
+}
+
+// The transmitted symbols joined in order: a DPSK phase walks round its
+// circle, a QAM sequence jumps from point to point.
+void ConstellationView::PaintPath(QPainter& painter, const ConstellationScale& scale) const
+{
+    const auto& sent = m_constellation.sent;
+    if (sent.size() < 2)
+        return;
+    QPainterPath path;
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+        const ConstellationPoint& p = m_constellation.points[sent[k]];
+        const QPointF at = scale.ToPixel(p.inPhase, p.quadrature);
+        if (k == 0)
+            path.moveTo(at);
+        else
+            path.lineTo(at);
+    }
+    painter.setPen(QPen(kPath, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void ConstellationView::PaintPoints(QPainter& painter, const ConstellationScale& scale) const
+{
+    const QFontMetricsF metrics(font());
+    QFont bold = font();
+    bold.setBold(true);
+    for (std::size_t k = 0; k < m_constellation.points.size(); ++k) {
+        const ConstellationPoint& p = m_constellation.points[k];
+        const QPointF at = scale.ToPixel(p.inPhase, p.quadrature);
+        const QString numbers = SymbolNumbers(m_constellation.sent, k, kMaxNumbersShown);
+        const bool sent = !numbers.isEmpty();
+        painter.setPen(QPen(sent ? kSent : kIdle, 1.5));
+        painter.setBrush(sent ? QBrush(kSent) : QBrush(Qt::white));
+        const double radius = sent ? 5.0 : 4.0;
+        painter.drawEllipse(at, radius, radius);
+
+        painter.setFont(bold);
+        painter.setPen(sent ? Qt::black : kIdle);
+        painter.drawText(QPointF(at.x() + 7.0, at.y() - 5.0), p.label);
+        painter.setFont(font());
+        if (sent) {
+            painter.setPen(kSent);
+            painter.drawText(QPointF(at.x() + 7.0, at.y() + metrics.ascent() + 2.0), numbers);
+        }
+    }
+}
+
+} // namespace constellation

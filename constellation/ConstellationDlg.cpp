@@ -32,11 +32,11 @@ QString ConstellationCaption(const ModParams& params)
         // The shift as the parameter dialog shows it, in degrees.
         caption += dot + QStringLiteral("A %1 V").arg(FormatDouble(params.carrierAmplitude));
         caption += dot + QStringLiteral("Δφ %1°").arg(FormatDouble(RadiansToDegreesCut(params.phaseShift)));
-        caption += dot + QStringLiteral("I in fase con Vp(t)");
+        caption += QStringLiteral("\nI in fase con Vp(t), Q in quadratura");
         if (params.scheme == SCHEME_DPSK)
-            caption += dot + QStringLiteral("1: fase + Δφ, 0: fase invariata");
+            caption += QStringLiteral("; un 1 avanza la fase di Δφ");
     } else {
-        caption += dot + QStringLiteral("I · cos + Q · sin");
+        caption += QStringLiteral("\nVmto(t) = I cos(ωt) + Q sin(ωt)");
     }
     return caption;
 }

@@ -25,7 +25,7 @@ class ConstellationScale {
 public:
     // The largest square that fits in `size` inside `margins`, showing
     // `reach` volts (the largest |I| or |Q| of the points, 0 for none) with
-    // a third to spare for the labels beside the outer points.
+    // half of it to spare for the labels beside the outer points.
     ConstellationScale(QSize size, const Margins& margins, double reach);
 
     QRectF Plot() const { return m_plot; }

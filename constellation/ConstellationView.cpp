@@ -61,7 +61,7 @@ Margins ConstellationView::PlotMargins() const
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
     const double tickWidth = metrics.horizontalAdvance(QStringLiteral("-0.000"));
-    return {tickWidth + line, 2.5 * line, line * 2.0, 2.5 * line};
+    return {tickWidth + line, 3.5 * line, line * 2.0, 2.5 * line};
 }
 
 ConstellationScale ConstellationView::Scale() const
@@ -77,8 +77,8 @@ void ConstellationView::paintEvent(QPaintEvent*)
     const ConstellationScale scale = Scale();
 
     painter.setPen(Qt::black);
-    const QRectF captionRect(0.0, 0.0, width(), PlotMargins().top * 0.6);
-    painter.drawText(captionRect, Qt::AlignCenter, m_caption);
+    const QRectF captionRect(0.0, 2.0, width(), 2.0 * QFontMetricsF(font()).height());
+    painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_caption);
 
     PaintAxes(painter, scale);
     PaintPath(painter, scale);

@@ -288,7 +288,7 @@ void TestConstellation::niceSteps_data()
 {
     QTest::addColumn<double>("span");
     QTest::addColumn<double>("step");
-    QTest::newRow("4/3 V") << 4.0 / 3.0 << 0.5;
+    QTest::newRow("1.5 V") << 1.5 << 0.5;
     QTest::newRow("2 V") << 2.0 << 0.5;
     QTest::newRow("0.4 V") << 0.4 << 0.1;
     QTest::newRow("13.3 V") << 13.3 << 5.0;
@@ -301,7 +301,7 @@ void TestConstellation::niceSteps()
     QFETCH(double, span);
     QFETCH(double, step);
     QCOMPARE(NiceStep(span, 4), step);
-    const ConstellationScale scale(QSize(400, 400), {0, 0, 0, 0}, span * 0.75);
+    const ConstellationScale scale(QSize(400, 400), {0, 0, 0, 0}, span / 1.5);
     const std::vector<double> ticks = scale.Ticks();
     QCOMPARE(ticks.size() % 2, std::size_t(1));
     QCOMPARE(ticks[ticks.size() / 2], 0.0);
@@ -321,7 +321,7 @@ void TestConstellation::scaleIsSquareAndCentred()
 {
     QFETCH(QSize, size);
     const Margins margins{50, 30, 20, 40};
-    const ConstellationScale scale(size, margins, 1.5);
+    const ConstellationScale scale(size, margins, 4.0 / 3.0);
     const QRectF plot = scale.Plot();
     QCOMPARE(plot.width(), plot.height());
     QCOMPARE(scale.FullScale(), 2.0);
@@ -416,12 +416,12 @@ void TestConstellation::windowOpensAndResizes()
     ActionOf(*window, ID_VIEW_CONSTELLATION)->trigger();
     QCOMPARE(host.modalTitles, QStringList{QStringLiteral("Costellazione")});
     QVERIFY(host.unexpected.isEmpty());
-    QCOMPARE(caption, QStringLiteral("16-QAM · I · cos + Q · sin"));
+    QCOMPARE(caption, QStringLiteral("16-QAM\nVmto(t) = I cos(ωt) + Q sin(ωt)"));
     QCOMPARE(sent, (std::vector<QString>{"1010", "1010"}));
     QVERIFY(large.width() > small.width() * 3 / 2 && large.height() > small.height() + 200);
     QVERIFY(plotLarge.width() > plotSmall.width() + 150);
     QCOMPARE(ConstellationCaption(Record(SCHEME_DPSK, QStringLiteral("10"), 90.0, 2.0)),
-             QStringLiteral("DPSK · A 2 V · Δφ 90° · I in fase con Vp(t) · 1: fase + Δφ, 0: fase invariata"));
+             QStringLiteral("DPSK · A 2 V · Δφ 90°\nI in fase con Vp(t), Q in quadratura; un 1 avanza la fase di Δφ"));
 }
 
 QTEST_MAIN(TestConstellation)

@@ -134,16 +134,49 @@ void ConstellationView::PaintPath(QPainter& painter, const ConstellationScale& s
     painter.drawPath(path);
 }
 
+// Pixels free for a list of numbers beside point k, to its right
+// (direction +1) or left (-1): up to the plot's edge, or half way to the
+// next point on about its height, whose own list may come this way.
+double ConstellationView::TextRoom(const ConstellationScale& scale, std::size_t k, int direction) const
+{
+    const QRectF plot = scale.Plot();
+    const auto& points = m_constellation.points;
+    const QPointF at = scale.ToPixel(points[k].inPhase, points[k].quadrature);
+    double room = direction > 0 ? plot.right() - at.x() : at.x() - plot.left();
+    const double line = QFontMetricsF(font()).height();
+    for (std::size_t other = 0; other < points.size(); ++other) {
+        const QPointF there = scale.ToPixel(points[other].inPhase, points[other].quadrature);
+        const double ahead = (there.x() - at.x()) * direction;
+        if (other != k && ahead > 0.0 && std::abs(there.y() - at.y()) < 1.5 * line)
+            room = std::min(room, ahead / 2.0);
+    }
+    return std::max(0.0, room - 9.0);
+}
+
+// A point's label and numbers go to its right, or to its left where the
+// label would cross the plot's right edge or the numbers find more room
+// there; a list of numbers longer than its room is cut with an ellipsis.
 void ConstellationView::PaintPoints(QPainter& painter, const ConstellationScale& scale) const
 {
-    const QFontMetricsF metrics(font());
+    const QRectF plot = scale.Plot();
     QFont bold = font();
     bold.setBold(true);
+    const QFontMetricsF metrics(font());
+    const QFontMetricsF boldMetrics(bold);
     for (std::size_t k = 0; k < m_constellation.points.size(); ++k) {
         const ConstellationPoint& p = m_constellation.points[k];
         const QPointF at = scale.ToPixel(p.inPhase, p.quadrature);
-        const QString numbers = SymbolNumbers(m_constellation.sent, k, kMaxNumbersShown);
-        const bool sent = !numbers.isEmpty();
+        const double labelWidth = boldMetrics.horizontalAdvance(p.label);
+        const QString allNumbers = SymbolNumbers(m_constellation.sent, k, kMaxNumbersShown);
+        const double rightRoom = TextRoom(scale, k, +1);
+        const double leftRoom = TextRoom(scale, k, -1);
+        const bool labelFitsRight = at.x() + 7.0 + labelWidth <= plot.right();
+        const bool numbersFitRight = metrics.horizontalAdvance(allNumbers) <= rightRoom;
+        const int direction = labelFitsRight && (numbersFitRight || rightRoom >= leftRoom) ? +1 : -1;
+        const auto textX = [&](double width) { return direction > 0 ? at.x() + 7.0 : at.x() - 7.0 - width; };
+        const QString numbers = metrics.elidedText(allNumbers, Qt::ElideRight, direction > 0 ? rightRoom : leftRoom);
+        const bool sent = std::find(m_constellation.sent.begin(), m_constellation.sent.end(), k)
+                          != m_constellation.sent.end();
         painter.setPen(QPen(sent ? kSent : kIdle, 1.5));
         painter.setBrush(sent ? QBrush(kSent) : QBrush(Qt::white));
         const double radius = sent ? 5.0 : 4.0;
@@ -151,11 +184,12 @@ void ConstellationView::PaintPoints(QPainter& painter, const ConstellationScale&
 
         painter.setFont(bold);
         painter.setPen(sent ? Qt::black : kIdle);
-        painter.drawText(QPointF(at.x() + 7.0, at.y() - 5.0), p.label);
+        painter.drawText(QPointF(textX(labelWidth), at.y() - 5.0), p.label);
         painter.setFont(font());
         if (sent) {
             painter.setPen(kSent);
-            painter.drawText(QPointF(at.x() + 7.0, at.y() + metrics.ascent() + 2.0), numbers);
+            painter.drawText(QPointF(textX(metrics.horizontalAdvance(numbers)), at.y() + metrics.ascent() + 2.0),
+                             numbers);
         }
     }
 }

@@ -43,6 +43,7 @@ private:
     void PaintAxes(QPainter& painter, const ConstellationScale& scale) const;
     void PaintPath(QPainter& painter, const ConstellationScale& scale) const;
     void PaintPoints(QPainter& painter, const ConstellationScale& scale) const;
+    double TextRoom(const ConstellationScale& scale, std::size_t k, int direction) const;
 
     Constellation m_constellation;
     QString m_caption;

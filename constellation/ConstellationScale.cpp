@@ -25,7 +25,8 @@ ConstellationScale::ConstellationScale(QSize size, const Margins& margins, doubl
     const double left = margins.left + (width - side) / 2.0;
     const double top = margins.top + (height - side) / 2.0;
     m_plot = QRectF(left, top, side, side);
-    m_fullScale = reach > 0.0 && std::isfinite(reach) ? reach * 1.5 : 1.0;
+    const double spared = reach * 1.5;
+    m_fullScale = spared > 0.0 && std::isfinite(spared) ? spared : 1.0;
     m_tickStep = NiceStep(m_fullScale, 4);
 }
 

@@ -18,10 +18,8 @@ const QColor kPath(0, 90, 200, 70);
 
 QString VoltText(double volts)
 {
-    // Ticks are whole multiples of a 1-2-5 step: 12 digits remove the
-    // rounding of k * step without hiding a real digit.
-    if (std::abs(volts) < 1e-12)
-        volts = 0.0;
+    // Ticks are whole multiples of a 1-2-5 step (0 itself exactly): 12
+    // digits remove the rounding of k * step without hiding a real digit.
     return QLocale::c().toString(volts, 'g', 12);
 }
 

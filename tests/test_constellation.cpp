@@ -294,6 +294,9 @@ void TestConstellation::niceSteps_data()
     QTest::newRow("13.3 V") << 13.3 << 5.0;
     QTest::newRow("1e-3 V") << 1e-3 << 0.0005;
     QTest::newRow("8e6 V") << 8e6 << 2e6;
+    // The parameter dialog's limits of the amplitude.
+    QTest::newRow("1.5e300 V") << 1.5e300 << 5e299;
+    QTest::newRow("1.5e-300 V") << 1.5e-300 << 5e-301;
 }
 
 void TestConstellation::niceSteps()
@@ -344,15 +347,22 @@ void TestConstellation::paintingHighlightsSentPoints()
     view.SetConstellation(ConstellationOf(Record(SCHEME_QAM4, QStringLiteral("0011"))), QStringLiteral("4-QAM"));
     QImage image(view.size(), QImage::Format_RGB32);
     view.render(&image);
-    const ConstellationScale scale = view.Scale();
     const auto colourAt = [&](const QString& label) {
         const ConstellationPoint* p = PointLabelled(view.Shown(), label);
-        return image.pixelColor(scale.ToPixel(p->inPhase, p->quadrature).toPoint());
+        return image.pixelColor(view.Scale().ToPixel(p->inPhase, p->quadrature).toPoint());
     };
     QCOMPARE(colourAt(QStringLiteral("00")), QColor(0, 90, 200));
     QCOMPARE(colourAt(QStringLiteral("11")), QColor(0, 90, 200));
     QCOMPARE(colourAt(QStringLiteral("01")), QColor(Qt::white));
     QCOMPARE(colourAt(QStringLiteral("10")), QColor(Qt::white));
+
+    // At the amplitude limits the points stay where the scale puts them.
+    for (double amplitude : {1e300, 1e-300}) {
+        view.SetConstellation(ConstellationOf(Record(SCHEME_PSK, QStringLiteral("1"), 90.0, amplitude)), QString());
+        view.render(&image);
+        QCOMPARE(colourAt(QStringLiteral("1")), QColor(0, 90, 200));
+        QCOMPARE(colourAt(QStringLiteral("0")), QColor(Qt::white));
+    }
 }
 
 void TestConstellation::menuItemOnlyForPhaseAndQam_data()

@@ -615,6 +615,8 @@ void TestKeyboard::menuKeysRunCommands_data()
     QTest::newRow("Alt+F N M: Salva con Nome Modulato") << false << "Alt+F N M" << ID_SAVE_AS_MODULATED << none;
     QTest::newRow("Alt+F I: Imposta Stampante") << false << "Alt+F I" << ID_PRINT_SETUP << none;
     QTest::newRow("Alt+F E: Esci") << false << "Alt+F E" << unsigned(IDOK) << none;
+    QTest::newRow("Alt+F A: Ascolta") << false << "Alt+F A" << ID_SOUND_LISTEN << none;
+    QTest::newRow("Alt+F D: Esporta audio") << false << "Alt+F D" << ID_SOUND_EXPORT_WAV << none;
     QTest::newRow("Alt+S N: Spettro Modulante") << false << "Alt+S N" << ID_SPECTRUM_MODULATING
                                                 << "Spettro del segnale Modulante";
     QTest::newRow("Alt+S M: Spettro Modulato") << false << "Alt+S M" << ID_SPECTRUM_MODULATED

@@ -337,6 +337,8 @@ void TestConstellation::scaleIsSquareAndCentred()
     QCOMPARE(scale.ToPixel(0, 0), plot.center());
     QCOMPARE(scale.ToPixel(2.0, 2.0), plot.topRight());
     QCOMPARE(scale.ToPixel(-2.0, -2.0), plot.bottomLeft());
+    // No points: one volt each side rather than a scale of nothing.
+    QCOMPARE(ConstellationScale(size, margins, 0.0).FullScale(), 1.0);
 }
 
 // The sent point is filled with the highlight colour, the others are not.

@@ -29,6 +29,9 @@ const CommandEntry<CQuendraDlg> kCommands[] = {
     {.id = ID_PICTURE_EXPORT_MODULATED, .update = &CQuendraDlg::OnUpdatePictureCommand, .rangeHandler = &CQuendraDlg::OnExportPicture},
     {.id = ID_PICTURE_COPY, .handler = &CQuendraDlg::OnCopyPicture, .update = &CQuendraDlg::OnUpdatePictureCommand},
     {.id = ID_PICTURE_PRINT_PANES, .handler = &CQuendraDlg::OnPrintPanes, .update = &CQuendraDlg::OnUpdatePictureCommand},
+    {.id = ID_VIEW_CONSTELLATION, .handler = &CQuendraDlg::OnConstellation, .update = &CQuendraDlg::OnUpdateConstellation},
+    {.id = ID_SOUND_LISTEN, .handler = &CQuendraDlg::OnListen, .update = &CQuendraDlg::OnUpdateSound},
+    {.id = ID_SOUND_EXPORT_WAV, .handler = &CQuendraDlg::OnExportWav, .update = &CQuendraDlg::OnUpdateSound},
 };
 
 }  // namespace

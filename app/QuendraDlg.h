@@ -19,6 +19,9 @@
 namespace engine {
 struct QamSymbols;
 }
+namespace sound {
+class SoundPlayer;
+}
 
 enum class SavedSignal;
 enum class SaveCommand;
@@ -50,6 +53,15 @@ public:
     void OnRefresh();
     void OnPrintSetup();
     void OnAppAbout();
+    void OnConstellation();
+    void OnUpdateConstellation(CCmdUI* ui);
+
+    // Sound of the modulated signal (app/SoundCommands.cpp).
+    void OnListen();
+    void OnExportWav();
+    void OnUpdateSound(CCmdUI* ui);
+    // The player of "Ascolta", made at the first use; nullptr before.
+    const sound::SoundPlayer* Player() const { return m_player; }
 
     // Pictures and prints of the panes (app/PictureCommands.cpp).
     void OnExportPicture(unsigned commandId);
@@ -159,4 +171,5 @@ private:
     QIcon m_hIcon;
     QLabel* m_parameterLine = nullptr;
     QLabel* m_truncationWarning = nullptr;
+    sound::SoundPlayer* m_player = nullptr;  // a child of the window
 };

@@ -132,6 +132,19 @@ DialogTemplate SpectrumWindow()
             }};
 }
 
+// One tall pane that takes the window's growth, and Chiudi under it.
+DialogTemplate ConstellationWindow()
+{
+    return {.id = IDD_CONSTELLATION, .caption = QStringLiteral("Costellazione"),
+            .cx = 260, .cy = 262, .resizable = true,
+            .controls = {
+                {.id = IDC_CONSTELLATION_VIEW, .kind = K::Edit,
+                 .x = 7, .y = 7, .cx = 246, .cy = 227, .style = Disabled | Border},
+                {.id = IDOK, .kind = K::DefPushButton, .text = QStringLiteral("Chiudi"),
+                 .x = 203, .y = 241, .cx = 50, .cy = 14, .style = TabStop | Group},
+            }};
+}
+
 }  // namespace
 
 void InstallDialogTemplates()
@@ -140,4 +153,5 @@ void InstallDialogTemplates()
     Resources::AddDialog(MainWindow());
     Resources::AddDialog(ModulationDialog());
     Resources::AddDialog(SpectrumWindow());
+    Resources::AddDialog(ConstellationWindow());
 }

@@ -50,6 +50,9 @@ MenuTemplate MainMenu()
                       M{QT_TRANSLATE_NOOP("Menus", "S&tampa riquadri...\tCtrl+P"), ID_PICTURE_PRINT_PANES, {}},
                       M{QT_TRANSLATE_NOOP("Menus", "Esporta segnali in CS&V..."), ID_EXPORT_SIGNALS_CSV, {}},
                       Separator(),
+                      M{QT_TRANSLATE_NOOP("Menus", "Asc&olta"), ID_SOUND_LISTEN, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Esporta au&dio (WAV)..."), ID_SOUND_EXPORT_WAV, {}},
+                      Separator(),
                       M{QT_TRANSLATE_NOOP("Menus", "&Esci"), IDOK, {}},
                   }},
                 M{QT_TRANSLATE_NOOP("Menus", "&Modulazione"), 0,
@@ -70,6 +73,8 @@ MenuTemplate MainMenu()
                   {
                       M{QT_TRANSLATE_NOOP("Menus", "Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}},
                       M{QT_TRANSLATE_NOOP("Menus", "Barra di &Stato"), ID_VIEW_STATUS_BAR, {}},
+                      Separator(),
+                      M{QT_TRANSLATE_NOOP("Menus", "&Costellazione"), ID_VIEW_CONSTELLATION, {}},
                       LanguageMenu(),
                   }},
                 M{QT_TRANSLATE_NOOP("Menus", "&?"), 0,

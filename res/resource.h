@@ -13,6 +13,7 @@ inline constexpr int IDD_MODULATION = 130;
 inline constexpr int IDD_SPECTRUM = 131;
 inline constexpr int IDR_SPECTRUM = 132;  // spectrum menu and toolbar strip
 inline constexpr int IDB_SPLASH = 135;
+inline constexpr int IDD_CONSTELLATION = 140;
 
 // Main window.
 inline constexpr int IDC_BUTTON1 = 1015;
@@ -42,6 +43,9 @@ inline constexpr int IDC_HARMONICS_COUNT = 1018;
 inline constexpr int IDC_REFRESH = 1019;
 inline constexpr int IDC_HARMONICS_SPIN = 1021;
 inline constexpr int IDC_SPECTRUM_INFO = 1022;
+
+// Constellation window.
+inline constexpr int IDC_CONSTELLATION_VIEW = 1120;
 
 // Commands.
 inline constexpr unsigned ID_MOD_AMPLITUDE = 32772;
@@ -77,6 +81,10 @@ inline constexpr unsigned ID_SPECTRUM_EXPORT_CSV = 33082;
 // The interface's language (Visualizza > Lingua).
 inline constexpr unsigned ID_VIEW_LANGUAGE_ITALIAN = 33120;
 inline constexpr unsigned ID_VIEW_LANGUAGE_ENGLISH = 33121;
+// Commands of our own, beyond the classic menus.
+inline constexpr unsigned ID_VIEW_CONSTELLATION = 33060;
+inline constexpr unsigned ID_SOUND_LISTEN = 33061;
+inline constexpr unsigned ID_SOUND_EXPORT_WAV = 33062;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -146,6 +154,16 @@ inline constexpr unsigned IDS_CSV_FILTER = 41230;
 inline constexpr unsigned IDS_CSV_SAVE_FAILED = 41231;
 // The interface's language.
 inline constexpr unsigned IDS_LANGUAGE_NOT_FOUND = 41300;
+// Sound: listening and WAV files.
+inline constexpr unsigned IDS_SOUND_RATE_OUT_OF_RANGE = 41150;
+inline constexpr unsigned IDS_SOUND_NO_DEVICE = 41151;
+inline constexpr unsigned IDS_SOUND_RATE_NOT_SUPPORTED = 41152;
+inline constexpr unsigned IDS_SOUND_NOT_BUILT = 41153;
+inline constexpr unsigned IDS_SOUND_START_FAILED = 41154;
+inline constexpr unsigned IDS_WAV_FILTER = 41155;
+inline constexpr unsigned IDS_WAV_OPEN_FAILED = 41156;
+inline constexpr unsigned IDS_WAV_ENCODE_FAILED = 41157;
+inline constexpr unsigned IDS_WAV_BAD_RATE = 41158;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

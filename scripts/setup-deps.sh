@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libfftw3-dev
-          libgl-dev libsleef-dev libbenchmark-dev python3)
+          libgl-dev libsleef-dev libbenchmark-dev python3 libsndfile1-dev qt6-multimedia-dev)
 # --test: what the tests need besides; --fuzz: Debian's clang with libFuzzer
 # and its sanitizer runtimes (tests/fuzz). The sanitizer stage needs nothing
 # more: g++ brings GCC's AddressSanitizer and UBSan runtimes. --package:

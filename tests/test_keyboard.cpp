@@ -618,6 +618,8 @@ void TestKeyboard::menuKeysRunCommands_data()
     QTest::newRow("Alt+F V: Esporta segnali in CSV") << false << "Alt+F V" << ID_EXPORT_SIGNALS_CSV << none;
     QTest::newRow("Ctrl+O: Apri") << false << "Ctrl+O" << ID_FILE_OPEN_SIGNAL << none;
     QTest::newRow("Alt+F E: Esci") << false << "Alt+F E" << unsigned(IDOK) << none;
+    QTest::newRow("Alt+F O: Ascolta") << false << "Alt+F O" << ID_SOUND_LISTEN << none;
+    QTest::newRow("Alt+F D: Esporta audio") << false << "Alt+F D" << ID_SOUND_EXPORT_WAV << none;
     QTest::newRow("Alt+S N: Spettro Modulante") << false << "Alt+S N" << ID_SPECTRUM_MODULATING
                                                 << "Spettro del segnale Modulante";
     QTest::newRow("Alt+S M: Spettro Modulato") << false << "Alt+S M" << ID_SPECTRUM_MODULATED
@@ -774,8 +776,9 @@ void TestKeyboard::commandsReachableThroughAccessibility()
         }
     }
     // The 16 prescribed commands, the six picture and print items and the
-    // Apri and CSV items in the File menus, and Lingua > Italiano, English.
-    QCOMPARE(menuCommands.size(), std::size_t(16 + 6 + 2 + 2));
+    // Apri and CSV items in the File menus, Lingua > Italiano, English,
+    // Costellazione, Ascolta and Esporta audio (WAV).
+    QCOMPARE(menuCommands.size(), std::size_t(16 + 6 + 2 + 2 + 3));
     QVERIFY(menuItems == menuCommands);
     QCOMPARE(buttonNames, (QStringList{
                               QStringLiteral("Esci"),

@@ -1,0 +1,63 @@
+#include "constellation/ConstellationDlg.h"
+
+#include "platform/CDataExchange.h"
+#include "platform/NumberText.h"
+#include "res/resource.h"
+
+namespace constellation {
+
+namespace {
+
+QString SchemeName(ModScheme scheme)
+{
+    switch (scheme) {
+    case SCHEME_PSK:
+        return QStringLiteral("PSK");
+    case SCHEME_DPSK:
+        return QStringLiteral("DPSK");
+    case SCHEME_QAM4:
+        return QStringLiteral("4-QAM");
+    default:
+        return QStringLiteral("16-QAM");
+    }
+}
+
+} // namespace
+
+QString ConstellationCaption(const ModParams& params)
+{
+    const QString dot = QStringLiteral(" · ");
+    QString caption = SchemeName(params.scheme);
+    if (params.scheme == SCHEME_PSK || params.scheme == SCHEME_DPSK) {
+        // The shift as the parameter dialog shows it, in degrees.
+        caption += dot + QStringLiteral("A %1 V").arg(FormatDouble(params.carrierAmplitude));
+        caption += dot + QStringLiteral("Δφ %1°").arg(FormatDouble(RadiansToDegreesCut(params.phaseShift)));
+        caption += QStringLiteral("\nI in fase con Vp(t), Q in quadratura");
+        if (params.scheme == SCHEME_DPSK)
+            caption += QStringLiteral("; un 1 avanza la fase di Δφ");
+    } else {
+        caption += QStringLiteral("\nVmto(t) = I cos(ωt) + Q sin(ωt)");
+    }
+    return caption;
+}
+
+ConstellationDlg::ConstellationDlg(const ModParams& params, QWidget* parent)
+    : CDialog(IDD_CONSTELLATION, parent)
+{
+    m_view.SetConstellation(ConstellationOf(params), ConstellationCaption(params));
+    m_view.setAccessibleName(QStringLiteral("Costellazione"));
+}
+
+void ConstellationDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CONSTELLATION_VIEW, m_view);
+}
+
+bool ConstellationDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    return true;
+}
+
+} // namespace constellation

@@ -21,6 +21,8 @@
 #include "platform/Resources.h"
 
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 
 #include <map>
 #include <vector>
@@ -91,6 +93,12 @@ protected:
     // menu bar goes above everything, the toolbar above the client, the
     // status bar below it, all in the dialog's QVBoxLayout.
     virtual void OnCreateBars(int menuId) { Q_UNUSED(menuId); }
+    // Where the template's controls go (one rectangle each, template order)
+    // in a client area of `client`: LayoutTemplate() unless a window lays
+    // its controls out in its own way. Runs on every resize of the client.
+    virtual std::vector<QRect> ControlRects(QSize client) const;
+    const DialogTemplate* Template() const { return m_template; }
+    const DialogBaseUnits& BaseUnits() const { return m_baseUnits; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;

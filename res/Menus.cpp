@@ -74,9 +74,18 @@ MenuTemplate SpectrumMenu()
                       Separator(),
                       M{QStringLiteral("&Esci"), IDOK, {}},
                   }},
-                M{QStringLiteral("&Spettro"), 0, {M{QStringLiteral("&Refresh"), IDC_REFRESH, {}}}},
+                M{QStringLiteral("&Spettro"), 0,
+                  {
+                      M{QStringLiteral("&Refresh"), IDC_REFRESH, {}},
+                      M{QStringLiteral("&Portante e bande laterali"), ID_SPECTRUM_CARRIER_COUNT, {}},
+                  }},
                 M{QStringLiteral("&Visualizza"), 0,
-                  {M{QStringLiteral("Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}}}},
+                  {
+                      M{QStringLiteral("Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}},
+                      Separator(),
+                      M{QStringLiteral("Asse delle frequenze in &hertz"), ID_SPECTRUM_VIEW_HERTZ, {}},
+                      M{QStringLiteral("Ampiezze in &decibel"), ID_SPECTRUM_VIEW_DECIBEL, {}},
+                  }},
             }};
 }
 

@@ -60,6 +60,10 @@ inline constexpr unsigned ID_SAVE_AS_MODULATING = 32795;
 inline constexpr unsigned ID_SAVE_AS_MODULATED = 32796;
 inline constexpr unsigned ID_SAVE_MODULATED = 32797;
 inline constexpr unsigned ID_APP_ABOUT = 57664;
+// Views and steps of the spectrum window.
+inline constexpr unsigned ID_SPECTRUM_VIEW_HERTZ = 33040;
+inline constexpr unsigned ID_SPECTRUM_VIEW_DECIBEL = 33041;
+inline constexpr unsigned ID_SPECTRUM_CARRIER_COUNT = 33042;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -84,6 +88,12 @@ inline constexpr unsigned IDS_AMPLITUDE_TOO_LARGE = 40101;
 inline constexpr unsigned IDS_FREQUENCY_OUT_OF_RANGE = 40102;
 inline constexpr unsigned IDS_DEVIATION_OUT_OF_RANGE = 40103;
 inline constexpr unsigned IDS_PHASE_SHIFT_OUT_OF_RANGE = 40104;
+// Titles and legend of the spectrum plot.
+inline constexpr unsigned IDS_SPECTRUM_AXIS_HARMONIC = 41100;
+inline constexpr unsigned IDS_SPECTRUM_AXIS_HERTZ = 41101;
+inline constexpr unsigned IDS_SPECTRUM_AXIS_VOLTS = 41102;
+inline constexpr unsigned IDS_SPECTRUM_AXIS_DECIBEL = 41103;
+inline constexpr unsigned IDS_SPECTRUM_LEGEND_ALIAS = 41104;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

@@ -127,15 +127,15 @@ FrequencyAxis HertzAxis(double lo, double hi, double firstHarmonicHz, double div
     return axis;
 }
 
-std::vector<unsigned> StrongestLineLabels(std::span<const double> amplitudes, std::span<const double> pixelX,
-                                          double minSpacing, unsigned firstAlias, double minAmplitude,
-                                          unsigned maxLabels)
+std::vector<unsigned> StrongestLineLabels(std::span<const double> amplitudes, std::span<const QRectF> boxes,
+                                          std::span<const QPointF> tops, double gap, unsigned firstAlias,
+                                          double minAmplitude, unsigned maxLabels)
 {
-    const std::size_t count = std::min(amplitudes.size(), pixelX.size());
+    const std::size_t count = std::min({amplitudes.size(), boxes.size(), tops.size()});
     const std::size_t end = firstAlias > 0 ? std::min<std::size_t>(count, firstAlias) : count;
     std::vector<unsigned> candidates;
     for (std::size_t k = 1; k < end; ++k) {
-        if (std::isfinite(amplitudes[k]) && amplitudes[k] >= minAmplitude && std::isfinite(pixelX[k]))
+        if (std::isfinite(amplitudes[k]) && amplitudes[k] >= minAmplitude)
             candidates.push_back(static_cast<unsigned>(k));
     }
     const auto stronger = [&](unsigned a, unsigned b) {
@@ -147,13 +147,19 @@ std::vector<unsigned> StrongestLineLabels(std::span<const double> amplitudes, st
     candidates.resize(looked);
 
     std::vector<unsigned> chosen;
-    for (const unsigned k : candidates) {
-        if (chosen.size() >= maxLabels)
-            break;
-        const bool crowded = std::any_of(chosen.begin(), chosen.end(), [&](unsigned other) {
-            return std::fabs(pixelX[k] - pixelX[other]) < minSpacing;
-        });
-        if (!crowded)
+    for (std::size_t i = 0; i < candidates.size() && chosen.size() < maxLabels; ++i) {
+        const unsigned k = candidates[i];
+        const QRectF room = boxes[k].adjusted(-gap, -gap, gap, gap);
+        const bool touches = std::any_of(chosen.begin(), chosen.end(),
+                                         [&](unsigned other) { return room.intersects(boxes[other]); });
+        // Lines of stronger harmonics rise higher; one that passes through
+        // the box would cross out the text.
+        const bool crossed = std::any_of(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(i),
+                                         [&](unsigned other) {
+                                             return tops[other].x() >= room.left() && tops[other].x() <= room.right()
+                                                 && tops[other].y() < room.bottom();
+                                         });
+        if (!touches && !crossed)
             chosen.push_back(k);
     }
     std::sort(chosen.begin(), chosen.end());

@@ -8,6 +8,8 @@
 // position k whatever the axis shows (numbers or hertz), so that switching
 // the axis moves no line, only the labels.
 
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <span>
@@ -75,14 +77,15 @@ FrequencyAxis HarmonicNumberAxis(double lo, double hi, double divisions);
 FrequencyAxis HertzAxis(double lo, double hi, double firstHarmonicHz, double divisions);
 
 // The lines that carry a frequency label: at most `maxLabels`, strongest
-// first; never harmonic 0 (the mean, at 0 Hz), an alias (k >= firstAlias)
-// or a line weaker than `minAmplitude`; and none whose label, centred on
-// its line at pixelX[k], would come closer than `minSpacing` pixels to a
-// label already taken. Equal amplitudes go to the lower harmonic. In
-// harmonic order.
-std::vector<unsigned> StrongestLineLabels(std::span<const double> amplitudes, std::span<const double> pixelX,
-                                          double minSpacing, unsigned firstAlias, double minAmplitude,
-                                          unsigned maxLabels);
+// first; never harmonic 0 (the mean, at 0 Hz), an alias (k >= firstAlias;
+// 0: none) or a line weaker than `minAmplitude`. boxes[k] is where the
+// label of line k would stand and tops[k] the top of its line, in pixels: a
+// label is left out when its box, grown by `gap`, would touch a box already
+// taken or be crossed by the line of a stronger harmonic. Equal amplitudes
+// go to the lower harmonic. In harmonic order.
+std::vector<unsigned> StrongestLineLabels(std::span<const double> amplitudes, std::span<const QRectF> boxes,
+                                          std::span<const QPointF> tops, double gap, unsigned firstAlias,
+                                          double minAmplitude, unsigned maxLabels);
 
 // The harmonic count that takes in the carrier and its sidebands in one
 // step: twice the carrier's harmonic number fp / f1, rounded, at least 1

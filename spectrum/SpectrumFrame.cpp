@@ -19,7 +19,7 @@ constexpr double kMaxPointSize = 16.0;
 constexpr double kWidthPerPoint = 78.0;
 constexpr double kHeightPerPoint = 22.0;
 constexpr double kDbRoomBelow = 4.0;   // dB under the floor, so its lines show
-constexpr double kDbRoomAbove = 10.0;  // dB over the strongest, for its label
+constexpr double kDbRoomAbove = 14.0;  // dB over the strongest, for its label
 constexpr double kDbFineStep = 10.0;
 constexpr double kDbCoarseStep = 20.0;
 
@@ -69,17 +69,47 @@ ValueRange YWindow(const std::vector<double>& amplitudes, const ScopeSettings& s
     return FitYRange(settings, DataExtent::Of(values));
 }
 
+double WidestLabel(const std::vector<AxisTick>& ticks, const QFontMetricsF& metrics)
+{
+    double widest = 0.0;
+    for (const AxisTick& t : ticks)
+        widest = std::max(widest, metrics.horizontalAdvance(t.label));
+    return widest;
+}
+
+// As many x ticks as leave every label room, so that all of them are
+// written and none is left out between two others.
+FrequencyAxis XAxisThatFits(const SpectrumFrame& frame, const SpectrumView& view, const QFontMetricsF& metrics)
+{
+    const ValueRange& x = frame.mapping.X();
+    const double gap = 2.0 * metrics.averageCharWidth();
+    double divisions = frame.plot.width() / (metrics.horizontalAdvance(QStringLiteral("000")) + gap);
+    FrequencyAxis axis;
+    for (int attempt = 0; attempt < 8; ++attempt, divisions /= 2.0) {
+        axis = view.hertz ? HertzAxis(x.lo, x.hi, view.firstHarmonicHz, divisions)
+                          : HarmonicNumberAxis(x.lo, x.hi, divisions);
+        if (axis.ticks.size() < 2)
+            break;
+        const double spacing = std::fabs(frame.XToPixel(axis.ticks[1].position) - frame.XToPixel(axis.ticks[0].position));
+        if (spacing >= WidestLabel(axis.ticks, metrics) + gap)
+            break;
+    }
+    return axis;
+}
+
 void AddLines(SpectrumFrame& frame, const std::vector<double>& amplitudes, const SpectrumView& view)
 {
     const double strongest = Strongest(amplitudes);
     const unsigned firstAlias = FirstAliasHarmonic(view.analysedPoints);
-    const double base = frame.YToPixel(view.decibel ? kDbFloor : 0.0);
+    frame.baseY = frame.YToPixel(view.decibel ? kDbFloor : 0.0);
     for (std::size_t k = 0; k < amplitudes.size(); ++k) {
         if (!std::isfinite(amplitudes[k]))
             continue;
         const double value = view.decibel ? AmplitudeDb(amplitudes[k], strongest) : amplitudes[k];
+        if (view.decibel && value <= kDbFloor)
+            continue;
         const double x = frame.XToPixel(static_cast<double>(k));
-        frame.lines.push_back({static_cast<unsigned>(k), QLineF(x, base, x, frame.YToPixel(value)),
+        frame.lines.push_back({static_cast<unsigned>(k), QLineF(x, frame.baseY, x, frame.YToPixel(value)),
                                firstAlias > 0 && k >= firstAlias});
     }
     frame.dense = static_cast<double>(amplitudes.size()) > frame.plot.width();
@@ -91,22 +121,37 @@ void AddLines(SpectrumFrame& frame, const std::vector<double>& amplitudes, const
     }
 }
 
+// Above the top of the line, or beside it when the line reaches the top of
+// the plot; always inside the plot.
+QRectF LabelBox(const SpectrumFrame& frame, QPointF top, QSizeF size)
+{
+    const QRectF& plot = frame.plot;
+    QPointF corner(top.x() - size.width() / 2.0, top.y() - frame.dotRadius - 2.0 - size.height());
+    if (corner.y() < plot.top())
+        corner = QPointF(top.x() + 2.0 * frame.dotRadius, std::max(top.y(), plot.top()));
+    corner.setX(std::clamp(corner.x(), plot.left() + 2.0, std::max(plot.left() + 2.0, plot.right() - size.width() - 2.0)));
+    return {corner, size};
+}
+
 void AddLabels(SpectrumFrame& frame, const std::vector<double>& amplitudes, const SpectrumView& view,
                const QFontMetricsF& metrics)
 {
-    std::vector<double> pixelX(amplitudes.size());
-    for (std::size_t k = 0; k < amplitudes.size(); ++k)
-        pixelX[k] = frame.XToPixel(static_cast<double>(k));
-    const double reference = view.peak > 0.0 && std::isfinite(view.peak) ? view.peak : Strongest(amplitudes);
-    const double spacing = metrics.horizontalAdvance(QStringLiteral("000.0 kHz")) + metrics.averageCharWidth();
-    const std::vector<unsigned> chosen = StrongestLineLabels(
-        amplitudes, pixelX, spacing, FirstAliasHarmonic(view.analysedPoints), kLabelFloorShare * reference, kMaxLabels);
-    for (const unsigned k : chosen) {
-        const auto line = std::find_if(frame.lines.begin(), frame.lines.end(),
-                                       [k](const HarmonicLine& l) { return l.k == k; });
-        if (line != frame.lines.end())
-            frame.labels.push_back({k, line->stem.p2(), FrequencyText(HarmonicHz(k, view.firstHarmonicHz))});
+    std::vector<QRectF> boxes(amplitudes.size());
+    std::vector<QPointF> tops(amplitudes.size(), QPointF(-1e9, 1e9));
+    std::vector<QString> texts(amplitudes.size());
+    for (const HarmonicLine& line : frame.lines) {
+        if (line.alias || line.k == 0)
+            continue;
+        texts[line.k] = FrequencyText(HarmonicHz(line.k, view.firstHarmonicHz));
+        tops[line.k] = line.stem.p2();
+        boxes[line.k] = LabelBox(frame, line.stem.p2(), QSizeF(metrics.horizontalAdvance(texts[line.k]), metrics.height()));
     }
+    const double reference = view.peak > 0.0 && std::isfinite(view.peak) ? view.peak : Strongest(amplitudes);
+    const std::vector<unsigned> chosen =
+        StrongestLineLabels(amplitudes, boxes, tops, metrics.averageCharWidth(), FirstAliasHarmonic(view.analysedPoints),
+                            kLabelFloorShare * reference, kMaxLabels);
+    for (const unsigned k : chosen)
+        frame.labels.push_back({k, tops[k], texts[k], boxes[k]});
 }
 
 }  // namespace
@@ -139,20 +184,13 @@ SpectrumFrame LayOutSpectrum(const std::vector<double>& amplitudes, const ScopeS
     const ValueRange y = YWindow(amplitudes, settings, view.decibel);
     frame.yTicks = view.decibel ? DecibelTicks(plotHeight, line) : LinearTicks(y, plotHeight / (2.5 * line));
     frame.yTitle = Resources::LoadString(view.decibel ? IDS_SPECTRUM_AXIS_DECIBEL : IDS_SPECTRUM_AXIS_VOLTS);
-    double labelWidth = 0.0;
-    for (const AxisTick& t : frame.yTicks)
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(t.label));
-    const double left = labelWidth + tick + 1.5 * gap;
+    const double left = WidestLabel(frame.yTicks, metrics) + tick + 1.5 * gap;
     const double right = metrics.horizontalAdvance(QStringLiteral("0000")) / 2.0 + gap;
     frame.plot = QRectF(target.left() + left, target.top() + top, std::max(1.0, target.width() - left - right),
                         plotHeight);
     frame.mapping = ScopeMapping(frame.plot, XWindow(amplitudes, settings), y);
 
-    const double xLabelRoom = metrics.horizontalAdvance(QStringLiteral("00000")) + 2.0 * gap;
-    const double divisions = frame.plot.width() / xLabelRoom;
-    const ValueRange& x = frame.mapping.X();
-    frame.xAxis = view.hertz ? HertzAxis(x.lo, x.hi, view.firstHarmonicHz, divisions)
-                             : HarmonicNumberAxis(x.lo, x.hi, divisions);
+    frame.xAxis = XAxisThatFits(frame, view, metrics);
 
     frame.lineWidth = unit * std::clamp(std::round(std::min(frame.plot.width() / 600.0, frame.plot.height() / 160.0)),
                                         1.0, 3.0);

@@ -49,6 +49,7 @@ struct LineLabel {
     unsigned k;
     QPointF anchor;    // the top of its line
     QString text;      // its frequency
+    QRectF box;        // where the text stands
 };
 
 struct SpectrumFrame {
@@ -58,6 +59,9 @@ struct SpectrumFrame {
     FrequencyAxis xAxis;
     std::vector<AxisTick> yTicks;  // position: a value along y
     QString yTitle;
+    double baseY = 0.0;            // pixel row of zero volts, or of the dB floor
+    // In harmonic order; without the harmonics at the dB floor, which the
+    // decibel view leaves out.
     std::vector<HarmonicLine> lines;
     // Lines closer together than a pixel column are drawn as one column
     // from the base to the highest of them.

@@ -37,10 +37,7 @@ void PaintBack(QPainter& painter, const SpectrumFrame& frame)
         painter.fillRect(QRectF(std::floor(frame.XToPixel(t.position)), plot.top(), 1.0, plot.height()), graticule);
     for (const AxisTick& t : frame.yTicks)
         painter.fillRect(QRectF(plot.left(), std::floor(frame.YToPixel(t.position)), plot.width(), 1.0), graticule);
-    if (!frame.lines.empty()) {
-        const double base = frame.lines.front().stem.y1();
-        painter.fillRect(QRectF(plot.left(), std::floor(base), plot.width(), 1.0), Colour(ScopePalette::ZeroLine));
-    }
+    painter.fillRect(QRectF(plot.left(), std::floor(frame.baseY), plot.width(), 1.0), Colour(ScopePalette::ZeroLine));
     painter.setPen(QPen(Colour(ScopePalette::Frame), 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
@@ -57,8 +54,8 @@ void PaintDenseLines(QPainter& painter, const SpectrumFrame& frame)
         if (!fresh)
             it->second.first = std::min(it->second.first, line.stem.y2());
     }
+    const double base = frame.baseY;
     for (const auto& [column, top] : columns) {
-        const double base = frame.lines.front().stem.y1();
         painter.fillRect(QRectF(QPointF(column, std::min(top.first, base)), QPointF(column + 1.0, std::max(top.first, base))),
                          Colour(top.second ? kAliasLine : ScopePalette::Trace));
     }
@@ -132,8 +129,7 @@ void PaintLegend(QPainter& painter, const SpectrumFrame& frame, const QFontMetri
     const double baseline = frame.target.top() + Gap(metrics) / 2.0 + metrics.ascent();
     const double textLeft = frame.plot.right() - width;
     const double side = metrics.ascent();
-    const QRectF swatch(textLeft - side - Gap(metrics), baseline - side, side * 1.6, side);
-    const QRectF box = swatch.adjusted(-side * 0.6, 0, 0, 0);
+    const QRectF box(textLeft - Gap(metrics) - 1.6 * side, baseline - side, 1.6 * side, side);
     painter.fillRect(box, Colour(kAliasBand));
     painter.fillRect(box, QBrush(Colour(kAliasHatch), Qt::BDiagPattern));
     painter.setPen(QPen(Colour(kAliasLine), 0));
@@ -142,23 +138,11 @@ void PaintLegend(QPainter& painter, const SpectrumFrame& frame, const QFontMetri
     painter.drawText(QPointF(textLeft, baseline), frame.aliasLegend);
 }
 
-// Each label above the top of its line, or beside it when the line reaches
-// the top of the plot; always inside the plot.
 void PaintLineLabels(QPainter& painter, const SpectrumFrame& frame, const QFontMetricsF& metrics)
 {
-    const QRectF& plot = frame.plot;
     painter.setPen(Colour(kLineLabel));
-    for (const LineLabel& label : frame.labels) {
-        const double width = metrics.horizontalAdvance(label.text);
-        double left = label.anchor.x() - width / 2.0;
-        double baseline = label.anchor.y() - frame.dotRadius - metrics.descent() - 2.0;
-        if (baseline - metrics.ascent() < plot.top()) {
-            left = label.anchor.x() + frame.dotRadius + Gap(metrics) / 2.0;
-            baseline = std::max(label.anchor.y(), plot.top()) + metrics.ascent();
-        }
-        left = std::clamp(left, plot.left() + 2.0, std::max(plot.left() + 2.0, plot.right() - width - 2.0));
-        painter.drawText(QPointF(left, baseline), label.text);
-    }
+    for (const LineLabel& label : frame.labels)
+        painter.drawText(QPointF(label.box.left(), label.box.top() + metrics.ascent()), label.text);
 }
 
 }  // namespace

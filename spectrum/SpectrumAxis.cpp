@@ -14,9 +14,6 @@ namespace spectrum {
 namespace {
 
 constexpr int kSignificantDigits = 4;
-// Candidates looked at for a label: the strongest lines only, so that a
-// table of 100000 harmonics is not sorted on every repaint.
-constexpr std::size_t kLabelCandidates = 64;
 
 bool IsPositiveFinite(double value)
 {
@@ -127,17 +124,16 @@ FrequencyAxis HertzAxis(double lo, double hi, double firstHarmonicHz, double div
     return axis;
 }
 
-std::vector<unsigned> StrongestLineLabels(std::span<const double> amplitudes, std::span<const QRectF> boxes,
-                                          std::span<const QPointF> tops, double gap, unsigned firstAlias,
-                                          double minAmplitude, unsigned maxLabels)
+std::vector<unsigned> LabelCandidates(std::span<const double> amplitudes, unsigned firstAlias, double minAmplitude)
 {
-    const std::size_t count = std::min({amplitudes.size(), boxes.size(), tops.size()});
-    const std::size_t end = firstAlias > 0 ? std::min<std::size_t>(count, firstAlias) : count;
+    const std::size_t end = firstAlias > 0 ? std::min<std::size_t>(amplitudes.size(), firstAlias) : amplitudes.size();
     std::vector<unsigned> candidates;
     for (std::size_t k = 1; k < end; ++k) {
         if (std::isfinite(amplitudes[k]) && amplitudes[k] >= minAmplitude)
             candidates.push_back(static_cast<unsigned>(k));
     }
+    // Only the strongest are sorted, so that 100000 harmonics cost no
+    // full sort on every repaint.
     const auto stronger = [&](unsigned a, unsigned b) {
         return amplitudes[a] != amplitudes[b] ? amplitudes[a] > amplitudes[b] : a < b;
     };
@@ -145,6 +141,15 @@ std::vector<unsigned> StrongestLineLabels(std::span<const double> amplitudes, st
     std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(looked),
                       candidates.end(), stronger);
     candidates.resize(looked);
+    return candidates;
+}
+
+std::vector<unsigned> StrongestLineLabels(std::span<const double> amplitudes, std::span<const QRectF> boxes,
+                                          std::span<const QPointF> tops, double gap, unsigned firstAlias,
+                                          double minAmplitude, unsigned maxLabels)
+{
+    const std::size_t count = std::min({amplitudes.size(), boxes.size(), tops.size()});
+    const std::vector<unsigned> candidates = LabelCandidates(amplitudes.first(count), firstAlias, minAmplitude);
 
     std::vector<unsigned> chosen;
     for (std::size_t i = 0; i < candidates.size() && chosen.size() < maxLabels; ++i) {

@@ -76,10 +76,17 @@ FrequencyAxis HarmonicNumberAxis(double lo, double hi, double divisions);
 // is not a positive finite number falls back to harmonic numbers.
 FrequencyAxis HertzAxis(double lo, double hi, double firstHarmonicHz, double divisions);
 
+// The lines that may carry a frequency label, strongest first: harmonics 1
+// to firstAlias - 1 (all of them for firstAlias 0) of at least
+// `minAmplitude`, the kLabelCandidates strongest of them at most.
+inline constexpr std::size_t kLabelCandidates = 64;
+std::vector<unsigned> LabelCandidates(std::span<const double> amplitudes, unsigned firstAlias, double minAmplitude);
+
 // The lines that carry a frequency label: at most `maxLabels`, strongest
 // first; never harmonic 0 (the mean, at 0 Hz), an alias (k >= firstAlias;
 // 0: none) or a line weaker than `minAmplitude`. boxes[k] is where the
-// label of line k would stand and tops[k] the top of its line, in pixels: a
+// label of line k would stand and tops[k] the top of its line, in pixels
+// (read for the candidates above only): a
 // label is left out when its box, grown by `gap`, would touch a box already
 // taken or be crossed by the line of a stronger harmonic. Equal amplitudes
 // go to the lower harmonic. In harmonic order.

@@ -136,21 +136,27 @@ QRectF LabelBox(const SpectrumFrame& frame, QPointF top, QSizeF size)
 void AddLabels(SpectrumFrame& frame, const std::vector<double>& amplitudes, const SpectrumView& view,
                const QFontMetricsF& metrics)
 {
+    const double reference = view.peak > 0.0 && std::isfinite(view.peak) ? view.peak : Strongest(amplitudes);
+    const double minAmplitude = kLabelFloorShare * reference;
+    const unsigned firstAlias = FirstAliasHarmonic(view.analysedPoints);
+    // Texts and boxes of the candidates only: measuring 100000 texts would
+    // cost more than painting the lines.
     std::vector<QRectF> boxes(amplitudes.size());
+    // A candidate without a line stands nowhere near any box.
     std::vector<QPointF> tops(amplitudes.size(), QPointF(-1e9, 1e9));
     std::vector<QString> texts(amplitudes.size());
-    for (const HarmonicLine& line : frame.lines) {
-        if (line.alias || line.k == 0)
-            continue;
-        texts[line.k] = FrequencyText(HarmonicHz(line.k, view.firstHarmonicHz));
-        tops[line.k] = line.stem.p2();
-        boxes[line.k] = LabelBox(frame, line.stem.p2(), QSizeF(metrics.horizontalAdvance(texts[line.k]), metrics.height()));
+    std::vector<const HarmonicLine*> lineOf(amplitudes.size(), nullptr);
+    for (const HarmonicLine& line : frame.lines)
+        lineOf[line.k] = &line;
+    for (const unsigned k : LabelCandidates(amplitudes, firstAlias, minAmplitude)) {
+        if (!lineOf[k])
+            continue;  // at the dB floor: no line to label
+        texts[k] = FrequencyText(HarmonicHz(k, view.firstHarmonicHz));
+        tops[k] = lineOf[k]->stem.p2();
+        boxes[k] = LabelBox(frame, tops[k], QSizeF(metrics.horizontalAdvance(texts[k]), metrics.height()));
     }
-    const double reference = view.peak > 0.0 && std::isfinite(view.peak) ? view.peak : Strongest(amplitudes);
-    const std::vector<unsigned> chosen =
-        StrongestLineLabels(amplitudes, boxes, tops, metrics.averageCharWidth(), FirstAliasHarmonic(view.analysedPoints),
-                            kLabelFloorShare * reference, kMaxLabels);
-    for (const unsigned k : chosen)
+    for (const unsigned k : StrongestLineLabels(amplitudes, boxes, tops, metrics.averageCharWidth(), firstAlias,
+                                                minAmplitude, kMaxLabels))
         frame.labels.push_back({k, tops[k], texts[k], boxes[k]});
 }
 

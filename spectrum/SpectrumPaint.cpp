@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 namespace spectrum {
 
@@ -44,39 +44,58 @@ void PaintBack(QPainter& painter, const SpectrumFrame& frame)
 }
 
 // More lines than pixel columns: one column from the base to the highest
-// line that falls in it.
+// line that falls in it, in the alias colour when an alias is highest.
 void PaintDenseLines(QPainter& painter, const SpectrumFrame& frame)
 {
-    std::map<int, std::pair<double, bool>> columns;  // column -> highest top, alias
+    const int first = static_cast<int>(std::floor(frame.plot.left()));
+    const int width = static_cast<int>(std::ceil(frame.plot.right())) - first + 1;
+    struct Column {
+        double top;
+        bool alias;
+    };
+    std::vector<Column> columns(static_cast<std::size_t>(std::max(width, 0)), Column{frame.baseY, false});
     for (const HarmonicLine& line : frame.lines) {
-        const int column = static_cast<int>(std::floor(line.stem.x1()));
-        auto [it, fresh] = columns.try_emplace(column, line.stem.y2(), line.alias);
-        if (!fresh)
-            it->second.first = std::min(it->second.first, line.stem.y2());
+        const int at = static_cast<int>(std::floor(line.stem.x1())) - first;
+        if (at < 0 || at >= width)
+            continue;
+        Column& column = columns[static_cast<std::size_t>(at)];
+        if (line.stem.y2() < column.top)
+            column = {line.stem.y2(), line.alias};
     }
-    const double base = frame.baseY;
-    for (const auto& [column, top] : columns) {
-        painter.fillRect(QRectF(QPointF(column, std::min(top.first, base)), QPointF(column + 1.0, std::max(top.first, base))),
-                         Colour(top.second ? kAliasLine : ScopePalette::Trace));
+    const QColor normal = Colour(ScopePalette::Trace), alias = Colour(kAliasLine);
+    for (int i = 0; i < width; ++i) {
+        const Column& column = columns[static_cast<std::size_t>(i)];
+        if (column.top < frame.baseY)
+            painter.fillRect(QRectF(first + i, column.top, 1.0, frame.baseY - column.top), column.alias ? alias : normal);
     }
 }
 
+// Stems in two strokes (lines and aliases), then their heads.
 void PaintLines(QPainter& painter, const SpectrumFrame& frame)
 {
     if (frame.dense) {
         PaintDenseLines(painter, frame);
         return;
     }
+    std::vector<QLineF> stems[2];
+    for (const HarmonicLine& line : frame.lines)
+        stems[line.alias ? 1 : 0].push_back(line.stem);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const HarmonicLine& line : frame.lines) {
-        const QColor colour = Colour(line.alias ? kAliasLine : ScopePalette::Trace);
-        QPen pen(colour, frame.lineWidth);
+    const QRgb colours[2] = {ScopePalette::Trace, kAliasLine};
+    // Heads closer than their size would merge into a bar: left out.
+    const bool heads = frame.lines.size() < 2
+                    || std::fabs(frame.lines[1].stem.x1() - frame.lines[0].stem.x1()) >= 3.0 * frame.dotRadius;
+    for (int kind = 0; kind < 2; ++kind) {
+        QPen pen(Colour(colours[kind]), frame.lineWidth);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
-        painter.drawLine(line.stem);
+        painter.drawLines(stems[kind].data(), static_cast<int>(stems[kind].size()));
+        if (!heads)
+            continue;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawEllipse(line.stem.p2(), frame.dotRadius, frame.dotRadius);
+        painter.setBrush(Colour(colours[kind]));
+        for (const QLineF& stem : stems[kind])
+            painter.drawEllipse(stem.p2(), frame.dotRadius, frame.dotRadius);
     }
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, false);

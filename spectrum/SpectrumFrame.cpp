@@ -136,6 +136,9 @@ QRectF LabelBox(const SpectrumFrame& frame, QPointF top, QSizeF size)
 void AddLabels(SpectrumFrame& frame, const std::vector<double>& amplitudes, const SpectrumView& view,
                const QFontMetricsF& metrics)
 {
+    // Without the frequency of the first harmonic there is nothing to write.
+    if (!(view.firstHarmonicHz > 0.0) || !std::isfinite(view.firstHarmonicHz))
+        return;
     const double reference = view.peak > 0.0 && std::isfinite(view.peak) ? view.peak : Strongest(amplitudes);
     const double minAmplitude = kLabelFloorShare * reference;
     const unsigned firstAlias = FirstAliasHarmonic(view.analysedPoints);

@@ -132,6 +132,8 @@ private slots:
     void labelSelection_data();
     void labelSelection();
     void labelsOfARun();
+    void oddInput_data();
+    void oddInput();
     void carrierCountArithmetic_data();
     void carrierCountArithmetic();
     void carrierCountOfARun_data();
@@ -386,6 +388,52 @@ void TestSpectrumView::labelsOfARun()
             QVERIFY(!frame.labels[i].box.intersects(frame.labels[j].box));
     }
     QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestSpectrumView::oddInput_data()
+{
+    QTest::addColumn<std::vector<double>>("amplitudes");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("labels");
+    using A = std::vector<double>;
+    const QSizeF pane(620, 170);
+    QTest::newRow("nothing computed") << A{} << 50.0 << pane << 0 << 0;
+    QTest::newRow("not numbers are left out") << A{kNaN, 1.0, kNaN, 0.5} << 50.0 << pane << 2 << 2;
+    // Weak lines at -60 dB: above the floor, below the labels' share.
+    const A weak{1e-3, 1.0, 1e-3, 0.5};
+    QTest::newRow("no frequency: no labels") << weak << 0.0 << pane << 4 << 0;
+    QTest::newRow("infinite frequency") << weak << qInf() << pane << 4 << 0;
+    QTest::newRow("frequencies near the largest double") << weak << 1e300 << pane << 4 << 2;
+    QTest::newRow("no room at all") << weak << 50.0 << QSizeF(0, 0) << 4 << int(kMaxLabels);
+}
+
+void TestSpectrumView::oddInput()
+{
+    QFETCH(std::vector<double>, amplitudes);
+    QFETCH(double, first);
+    QFETCH(QSizeF, size);
+    QFETCH(int, lines);
+    QFETCH(int, labels);
+    ScopeSettings settings;
+    settings.xFullScale = 1.1 * kAbscissaPerHarmonic * (amplitudes.empty() ? 0.0 : amplitudes.size() - 1.0);
+    settings.yFullScale = 1.1;
+    settings.playMode = ScopeCode::PlayStems;
+    for (const bool hertz : {false, true}) {
+        for (const bool decibel : {false, true}) {
+            const SpectrumView view{hertz, decibel, 65, first, 1.0};
+            const SpectrumFrame frame = LayOutSpectrum(amplitudes, settings, view, QRectF(QPointF(), size), QFont());
+            QCOMPARE(int(frame.lines.size()), lines);
+            QVERIFY(int(frame.labels.size()) <= labels);
+            if (size.width() > 100)
+                QCOMPARE(int(frame.labels.size()), labels);
+            for (const HarmonicLine& line : frame.lines)
+                QVERIFY(std::isfinite(line.stem.x1()) && std::isfinite(line.stem.y2()));
+            for (const AxisTick& tick : frame.xAxis.ticks)
+                QVERIFY(std::isfinite(tick.position) && !tick.label.isEmpty());
+        }
+    }
 }
 
 void TestSpectrumView::carrierCountArithmetic_data()

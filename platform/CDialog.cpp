@@ -116,9 +116,14 @@ void CDialog::LayoutClient()
 {
     if (!m_client || !m_template)
         return;
-    const std::vector<QRect> rects = LayoutTemplate(*m_template, m_baseUnits, m_client->size());
-    for (std::size_t i = 0; i < m_items.size(); ++i)
+    const std::vector<QRect> rects = ControlRects(m_client->size());
+    for (std::size_t i = 0; i < m_items.size() && i < rects.size(); ++i)
         m_items[i].widget->setGeometry(rects[i]);
+}
+
+std::vector<QRect> CDialog::ControlRects(QSize client) const
+{
+    return LayoutTemplate(*m_template, m_baseUnits, client);
 }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event)

@@ -26,6 +26,8 @@
 #include "platform/Resources.h"
 
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 
 #include <map>
 #include <vector>
@@ -106,6 +108,12 @@ protected:
     virtual void OnLanguageChanged() {}
 
     void changeEvent(QEvent* event) override;
+    // Where the template's controls go (one rectangle each, template order)
+    // in a client area of `client`: LayoutTemplate() unless a window lays
+    // its controls out in its own way. Runs on every resize of the client.
+    virtual std::vector<QRect> ControlRects(QSize client) const;
+    const DialogTemplate* Template() const { return m_template; }
+    const DialogBaseUnits& BaseUnits() const { return m_baseUnits; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;

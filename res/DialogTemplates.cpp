@@ -113,7 +113,7 @@ DialogTemplate ModulationDialog()
 DialogTemplate SpectrumWindow()
 {
     return {.id = IDD_SPECTRUM, .caption = QT_TRANSLATE_NOOP("DialogTemplates", "Spettro del segnale"),
-            .cx = 370, .cy = 231, .menuId = IDR_SPECTRUM, .toolWindowCaption = true,
+            .cx = 370, .cy = 231, .menuId = IDR_SPECTRUM, .resizable = true, .toolWindowCaption = true,
             .controls = {
                 {.id = IDC_HARMONICS_COUNT, .kind = K::Edit,
                  .x = 270, .y = 166, .cx = 74, .cy = 14, .style = kCountStyle},

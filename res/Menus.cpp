@@ -106,9 +106,19 @@ MenuTemplate SpectrumMenu()
                       Separator(),
                       M{QT_TRANSLATE_NOOP("Menus", "&Esci"), IDOK, {}},
                   }},
-                M{QT_TRANSLATE_NOOP("Menus", "&Spettro"), 0, {M{QT_TRANSLATE_NOOP("Menus", "&Refresh"), IDC_REFRESH, {}}}},
+                M{QT_TRANSLATE_NOOP("Menus", "&Spettro"), 0,
+                  {
+                      M{QT_TRANSLATE_NOOP("Menus", "&Refresh"), IDC_REFRESH, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "&Portante e bande laterali"), ID_SPECTRUM_CARRIER_COUNT, {}},
+                  }},
                 M{QT_TRANSLATE_NOOP("Menus", "&Visualizza"), 0,
-                  {M{QT_TRANSLATE_NOOP("Menus", "Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}}, LanguageMenu()}},
+                  {
+                      M{QT_TRANSLATE_NOOP("Menus", "Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}},
+                      Separator(),
+                      M{QT_TRANSLATE_NOOP("Menus", "Asse delle frequenze in &hertz"), ID_SPECTRUM_VIEW_HERTZ, {}},
+                      M{QT_TRANSLATE_NOOP("Menus", "Ampiezze in &decibel"), ID_SPECTRUM_VIEW_DECIBEL, {}},
+                      LanguageMenu(),
+                  }},
             }};
 }
 

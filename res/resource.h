@@ -85,6 +85,10 @@ inline constexpr unsigned ID_VIEW_LANGUAGE_ENGLISH = 33121;
 inline constexpr unsigned ID_VIEW_CONSTELLATION = 33060;
 inline constexpr unsigned ID_SOUND_LISTEN = 33061;
 inline constexpr unsigned ID_SOUND_EXPORT_WAV = 33062;
+// Views and steps of the spectrum window.
+inline constexpr unsigned ID_SPECTRUM_VIEW_HERTZ = 33040;
+inline constexpr unsigned ID_SPECTRUM_VIEW_DECIBEL = 33041;
+inline constexpr unsigned ID_SPECTRUM_CARRIER_COUNT = 33042;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -164,6 +168,12 @@ inline constexpr unsigned IDS_WAV_FILTER = 41155;
 inline constexpr unsigned IDS_WAV_OPEN_FAILED = 41156;
 inline constexpr unsigned IDS_WAV_ENCODE_FAILED = 41157;
 inline constexpr unsigned IDS_WAV_BAD_RATE = 41158;
+// Titles and legend of the spectrum plot.
+inline constexpr unsigned IDS_SPECTRUM_AXIS_HARMONIC = 41100;
+inline constexpr unsigned IDS_SPECTRUM_AXIS_HERTZ = 41101;
+inline constexpr unsigned IDS_SPECTRUM_AXIS_VOLTS = 41102;
+inline constexpr unsigned IDS_SPECTRUM_AXIS_DECIBEL = 41103;
+inline constexpr unsigned IDS_SPECTRUM_LEGEND_ALIAS = 41104;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

@@ -40,6 +40,11 @@ const CommandEntry<CSpectrumDlg> kCommands[] = {
     {.id = ID_SPECTRUM_PICTURE_COPY, .handler = &CSpectrumDlg::OnCopyPicture},
     {.id = ID_SPECTRUM_PRINT_WITH_PLOT, .handler = &CSpectrumDlg::OnPrintWithPlot},
     {.id = ID_SPECTRUM_EXPORT_CSV, .handler = &CSpectrumDlg::OnExportCsv},
+    {.id = ID_SPECTRUM_VIEW_HERTZ, .handler = &CSpectrumDlg::OnViewHertz, .update = &CSpectrumDlg::OnUpdateViewHertz},
+    {.id = ID_SPECTRUM_VIEW_DECIBEL, .handler = &CSpectrumDlg::OnViewDecibel,
+     .update = &CSpectrumDlg::OnUpdateViewDecibel},
+    {.id = ID_SPECTRUM_CARRIER_COUNT, .handler = &CSpectrumDlg::OnCarrierCount,
+     .update = &CSpectrumDlg::OnUpdateCarrierCount},
 };
 
 // A whole number above MAX_HARMONICS, however many digits it has (so that
@@ -81,6 +86,7 @@ CSpectrumDlg::CSpectrumDlg(const QString& title, ModParams* params, CSignal* sig
     m_pParams = params;
     m_pSignal = signal;
     m_strFileName = QString();
+    m_view = spectrum::LoadViewChoices();
 
     m_scope.setAccessibleName(tr(kPlotName));
     m_grid.setAccessibleName(tr(kTableName));
@@ -122,6 +128,7 @@ bool CSpectrumDlg::OnInitDialog()
     UpdateSpectrum();
 
     SetDlgItemText(IDC_SPECTRUM_INFO, InfoLine());
+    RestoreSize();
 
     return true;
 }
@@ -159,7 +166,7 @@ void CSpectrumDlg::ConnectSpin()
 
 QString CSpectrumDlg::InfoLine() const
 {
-    return SpectrumInfoLine(m_pParams->simTime, FirstHarmonicHz(m_pSignal->m_nPunti, m_pParams->carrierFrequency));
+    return SpectrumInfoLine(m_pParams->simTime, FirstHarmonicFrequency());
 }
 
 void CSpectrumDlg::UpdateSpectrum()
@@ -179,7 +186,7 @@ void CSpectrumDlg::ShowSpectrum(const double* amplitudes, const double* phases, 
     // Harmonic k is drawn at abscissa 2k. The pane keeps its own copy.
     std::vector<double> x(count);
     for (unsigned k = 0; k < count; ++k)
-        x[k] = 2.0 * k;
+        x[k] = spectrum::kAbscissaPerHarmonic * k;
     const double lastX = count > 0 ? x[count - 1] : 0.0;
 
     m_scope.SetYScaleTo(1.1 * m_pSignal->m_dPicco);
@@ -190,6 +197,7 @@ void CSpectrumDlg::ShowSpectrum(const double* amplitudes, const double* phases, 
     m_scope.SetXType(ScopeCode::XMinorTicks);
     m_scope.SetYType(ScopeCode::YAuto);
     m_scope.PlaySignal(x.data(), amplitudes, static_cast<int>(count));
+    m_scope.SetView(PlotView());
     m_scope.update();
 }
 

@@ -13,11 +13,20 @@
 // Esci (IDOK) takes the OK path with data exchange and stays open when the
 // count field cannot be read; the close box closes without data exchange.
 // Enter runs Refresh, the template's default button.
+//
+// Beyond that: the window is resizable, the plot and the table sharing the
+// growth (SpectrumLayout.h), and opens at the size it last had. Visualizza
+// switches the plot's x axis to hertz and its amplitudes to decibels, and
+// Spettro > Portante e bande laterali sets the count to twice the carrier's
+// harmonic number and recomputes; the view choices and the size are
+// remembered across runs (SpectrumSettings.h). These members live in
+// SpectrumDlgView.cpp.
 
-#include "brevant/CEditScope.h"
 #include "brevant/CTBBDialog.h"
 #include "platform/CFont.h"
 #include "platform/CGridCtrl.h"
+#include "spectrum/SpectrumScope.h"
+#include "spectrum/SpectrumSettings.h"
 
 class CArchive;
 struct Picture;
@@ -65,8 +74,22 @@ public:
 
     bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override;
 
+    // The view choices (SpectrumDlgView.cpp).
+    void OnViewHertz();
+    void OnUpdateViewHertz(CCmdUI* ui);
+    void OnViewDecibel();
+    void OnUpdateViewDecibel(CCmdUI* ui);
+    // Sets the count to cover the carrier and its sidebands and recomputes;
+    // disabled when the record has no carrier frequency to go by.
+    void OnCarrierCount();
+    void OnUpdateCarrierCount(CCmdUI* ui);
+    // The count that OnCarrierCount sets (0: none).
+    unsigned CarrierCount() const;
+    // The frequency of harmonic 1 of the analysed window, in Hz.
+    double FirstHarmonicFrequency() const;
+
     // Read access for tests.
-    const CEditScope& Scope() const { return m_scope; }
+    const CSpectrumScope& Scope() const { return m_scope; }
     const CGridCtrl& Grid() const { return m_grid; }
     unsigned NumHarmonics() const { return m_nNumHarmonics; }
     const QString& FileName() const { return m_strFileName; }
@@ -77,9 +100,16 @@ public:
     static constexpr unsigned kSpinMinimum = 1;
 
 protected:
+    std::vector<QRect> ControlRects(QSize client) const override;
+    // Remembers the size of the window as it closes (or is minimised).
+    void hideEvent(QHideEvent* event) override;
     void OnLanguageChanged() override;
 
 private:
+    // Minimum size, and the size remembered from the last run.
+    void RestoreSize();
+    // The view choices with what the analysis was made of, for the plot.
+    spectrum::SpectrumView PlotView() const;
     void ConnectSpin();
     // The caption, the names of the plot, the table and the count field, the
     // info line and the table's headings: the texts the window composes.
@@ -89,7 +119,7 @@ private:
     QString InfoLine() const;
     Picture PlotPicture();
 
-    CEditScope m_scope;
+    CSpectrumScope m_scope;
     unsigned m_nNumHarmonics;
     CSignal* m_pSignal;
     QString m_strTitle;
@@ -97,4 +127,5 @@ private:
     ModParams* m_pParams;
     QString m_strFileName;
     CGridCtrl m_grid;
+    spectrum::ViewChoices m_view;
 };

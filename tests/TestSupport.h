@@ -11,12 +11,28 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <memory>
+
+// The windows remember view choices with QSettings: a test program keeps
+// them in a folder of its own, which neither reads the user's choices nor
+// leaves any behind, and which no other test program running beside it
+// shares.
+inline void IsolateSettings()
+{
+    static QTemporaryDir folder;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
 
 inline void InitWindowTests()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
+    IsolateSettings();
     InstallResources();
 }
 

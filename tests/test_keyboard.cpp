@@ -640,6 +640,10 @@ void TestKeyboard::menuKeysRunCommands_data()
     QTest::newRow("spettro Alt+S R: Refresh") << true << "Alt+S R" << unsigned(IDC_REFRESH) << none;
     QTest::newRow("spettro Alt+V M: Barra degli Strumenti") << true << "Alt+V M" << ID_VIEW_TOOLBAR << none;
     QTest::newRow("spettro Alt+V L I: Lingua Italiano") << true << "Alt+V L I" << ID_VIEW_LANGUAGE_ITALIAN << none;
+    QTest::newRow("spettro Alt+S P: Portante e bande laterali") << true << "Alt+S P" << ID_SPECTRUM_CARRIER_COUNT
+                                                                << none;
+    QTest::newRow("spettro Alt+V H: Asse in hertz") << true << "Alt+V H" << ID_SPECTRUM_VIEW_HERTZ << none;
+    QTest::newRow("spettro Alt+V D: Ampiezze in decibel") << true << "Alt+V D" << ID_SPECTRUM_VIEW_DECIBEL << none;
 }
 
 // Every command of both menu trees, reached by its mnemonics alone. What the

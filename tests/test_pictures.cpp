@@ -640,7 +640,7 @@ void TestPictures::spectrumPlotPictureAndPrint()
     host.filterAnswers.push_back(Png2x);
     spectrum.ExecuteCommand(ID_SPECTRUM_PICTURE_EXPORT);
     QCOMPARE(host.fileInitialNames, QStringList{QStringLiteral("spettro")});
-    const Picture plot = PictureOf(const_cast<CEditScope*>(&spectrum.Scope()), QStringLiteral("x"),
+    const Picture plot = PictureOf(const_cast<CSpectrumScope*>(&spectrum.Scope()), QStringLiteral("x"),
                                    {window->ParameterLineText(), spectrum.GetDlgItemText(IDC_SPECTRUM_INFO)});
     const QImage image(dir.filePath(QStringLiteral("spettro.png")));
     QCOMPARE(image.size(), PictureSize(plot).toSize() * 2);

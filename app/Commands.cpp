@@ -21,6 +21,8 @@ const CommandEntry<CQuendraDlg> kCommands[] = {
     {.id = ID_PRINT_SETUP, .handler = &CQuendraDlg::OnPrintSetup},
     {.id = ID_APP_ABOUT, .handler = &CQuendraDlg::OnAppAbout},
     {.id = ID_REFRESH, .handler = &CQuendraDlg::OnRefresh},
+    {.id = ID_VIEW_TIME_IN_SECONDS, .handler = &CQuendraDlg::OnViewTimeInSeconds, .update = &CQuendraDlg::OnUpdateViewTimeInSeconds},
+    {.id = ID_VIEW_BIT_MARKS, .handler = &CQuendraDlg::OnViewBitMarks, .update = &CQuendraDlg::OnUpdateViewBitMarks},
 };
 
 }  // namespace

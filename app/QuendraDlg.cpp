@@ -69,6 +69,9 @@ bool CQuendraDlg::OnInitDialog()
         pane->SetYGrid(5.0);
     }
 
+    m_views = ViewChoices::Load();
+    ShowPaneViews();
+
     SetWindowText(QLatin1Char(' ') + Resources::LoadString(IDS_APP_TITLE));
     SetModulatingDirty(false);
     SetModulatedDirty(false);

@@ -9,6 +9,7 @@
 // engine/ (building the signals and feeding the panes) and files/ (saving and
 // the questions at closing).
 
+#include "app/ViewChoices.h"
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
 #include "brevant/CTBDialog.h"
@@ -47,6 +48,13 @@ public:
     void OnRefresh();
     void OnPrintSetup();
     void OnAppAbout();
+
+    // View choices of the panes (app/PaneViews.cpp).
+    void OnViewTimeInSeconds();
+    void OnUpdateViewTimeInSeconds(CCmdUI* ui);
+    void OnViewBitMarks();
+    void OnUpdateViewBitMarks(CCmdUI* ui);
+    const ViewChoices& Views() const { return m_views; }
 
     // Saving and closing (files/).
     void OnSaveModulating();
@@ -110,6 +118,12 @@ private:
     void BeginEngineRun();
     // Gives the bottom pane the usual settings for a scale and shows it.
     void ShowModulated(double yFullScale);
+    // The last step of every engine run: the bit boundaries of the run on
+    // the three panes (symbol boundaries of QAM on the modulated one), then
+    // the view choices.
+    void ShowRunMarks();
+    // Gives the three panes the time axis and marks the view choices ask for.
+    void ShowPaneViews();
 
     CSignal m_sigModulated;
     CSignal m_sigCarrier;
@@ -123,5 +137,6 @@ private:
     QString m_modulatingFile;
     double m_carrierPeriod = 0.0;
     ModParams m_params;
+    ViewChoices m_views;
     QIcon m_hIcon;
 };

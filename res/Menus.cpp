@@ -49,6 +49,9 @@ MenuTemplate MainMenu()
                   {
                       M{QStringLiteral("Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}},
                       M{QStringLiteral("Barra di &Stato"), ID_VIEW_STATUS_BAR, {}},
+                      Separator(),
+                      M{QStringLiteral("&Tempo in secondi"), ID_VIEW_TIME_IN_SECONDS, {}},
+                      M{QStringLiteral("&Bit sui pannelli"), ID_VIEW_BIT_MARKS, {}},
                   }},
                 M{QStringLiteral("&?"), 0,
                   {

@@ -59,6 +59,9 @@ inline constexpr unsigned ID_SAVE_MODULATING = 32794;
 inline constexpr unsigned ID_SAVE_AS_MODULATING = 32795;
 inline constexpr unsigned ID_SAVE_AS_MODULATED = 32796;
 inline constexpr unsigned ID_SAVE_MODULATED = 32797;
+// View choices of the main window's panes.
+inline constexpr unsigned ID_VIEW_TIME_IN_SECONDS = 33000;
+inline constexpr unsigned ID_VIEW_BIT_MARKS = 33001;
 inline constexpr unsigned ID_APP_ABOUT = 57664;
 
 // Strings.
@@ -84,6 +87,9 @@ inline constexpr unsigned IDS_AMPLITUDE_TOO_LARGE = 40101;
 inline constexpr unsigned IDS_FREQUENCY_OUT_OF_RANGE = 40102;
 inline constexpr unsigned IDS_DEVIATION_OUT_OF_RANGE = 40103;
 inline constexpr unsigned IDS_PHASE_SHIFT_OUT_OF_RANGE = 40104;
+// Axis titles of the panes; %1 is the time unit.
+inline constexpr unsigned IDS_TIME_AXIS_TITLE = 41000;
+inline constexpr unsigned IDS_VOLTAGE_AXIS_TITLE = 41001;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the window tests: the resource tables and an application
-// name of "Quendra", as the program has.
+// name of "Quendra", as the program has, and user settings of their own.
 
 #include "app/QuendraDlg.h"
 #include "params/ModParams.h"
@@ -11,12 +11,26 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
+
+// The view choices the main window remembers go to a folder of the test
+// program's own, removed when it ends: a test neither reads the user's
+// choices nor leaves its own behind, and each program starts from the
+// defaults.
+inline void UseTemporarySettings()
+{
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
 
 inline void InitWindowTests()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
+    UseTemporarySettings();
     InstallResources();
 }
 

@@ -765,7 +765,7 @@ void TestKeyboard::commandsReachableThroughAccessibility()
                 menuCommands.insert(action);
         }
     }
-    QCOMPARE(menuCommands.size(), std::size_t(16));
+    QCOMPARE(menuCommands.size(), std::size_t(18));
     QVERIFY(menuItems == menuCommands);
     QCOMPARE(buttonNames, (QStringList{
                               QStringLiteral("Esci"),

@@ -37,7 +37,8 @@ BitMarkLayout LayOutBitMarks(const BitMarks& marks, const ScopeMapping& map, dou
         if (shown.Contains(start))
             layout.lines.push_back(map.XToPixel(start));
     }
-    const double least = kMinLabelledBitPixels * unit;
+    // A hair of slack: 16 pixels reached through a division are 16 pixels.
+    const double least = kMinLabelledBitPixels * unit * (1.0 - 1e-9);
     if (narrowest < least)
         return layout;
     const std::size_t labelled = std::min(marks.starts.size(), static_cast<std::size_t>(marks.values.size()));

@@ -29,7 +29,7 @@ inline constexpr QRgb ZeroLine = 0xff5f8c70;
 inline constexpr QRgb Frame = 0xff4f6e5b;
 inline constexpr QRgb Label = 0xffa6c2b0;
 inline constexpr QRgb Trace = 0xffffd33c;
-inline constexpr QRgb BitLine = 0xff2c4a5c;
+inline constexpr QRgb BitLine = 0xff34566b;
 inline constexpr QRgb BitValue = 0xff8fb9d3;
 } // namespace ScopePalette
 

@@ -49,7 +49,10 @@ TimeTicks::TimeTicks(const ValueRange& visible, double secondsPerX, double divis
     const TimeUnit& unit = UnitFor(reach);
     m_unit = QString::fromUtf16(unit.name);
     m_unitsPerX = secondsPerX / unit.seconds;
-    const double stepSeconds = ChooseStep(seconds, divisions, pixels, pixelsPerStep);
+    // A range of round length comes back from x a few ulp short of it; the
+    // hair added keeps 1000 s from taking the steps of 999.99 s.
+    const ValueRange forStep { seconds.lo, seconds.lo + seconds.Span() * (1.0 + 1e-9) };
+    const double stepSeconds = ChooseStep(forStep, divisions, pixels, pixelsPerStep);
     m_stepX = stepSeconds / secondsPerX;
     m_stepInUnit = stepSeconds / unit.seconds;
     m_format = TickFormat(Scaled(visible, m_unitsPerX), m_stepInUnit);

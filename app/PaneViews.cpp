@@ -74,6 +74,7 @@ void CQuendraDlg::OnViewTimeInSeconds()
 
 void CQuendraDlg::OnUpdateViewTimeInSeconds(CCmdUI* ui)
 {
+    ui->Enable();
     ui->SetCheck(m_views.timeInSeconds);
 }
 
@@ -86,5 +87,6 @@ void CQuendraDlg::OnViewBitMarks()
 
 void CQuendraDlg::OnUpdateViewBitMarks(CCmdUI* ui)
 {
+    ui->Enable();
     ui->SetCheck(m_views.bitMarks);
 }

@@ -621,6 +621,8 @@ void TestKeyboard::menuKeysRunCommands_data()
                                                << "Spettro del segnale Modulato";
     QTest::newRow("Alt+V M: Barra degli Strumenti") << false << "Alt+V M" << ID_VIEW_TOOLBAR << none;
     QTest::newRow("Alt+V S: Barra di Stato") << false << "Alt+V S" << ID_VIEW_STATUS_BAR << none;
+    QTest::newRow("Alt+V T: Tempo in secondi") << false << "Alt+V T" << ID_VIEW_TIME_IN_SECONDS << none;
+    QTest::newRow("Alt+V B: Bit sui pannelli") << false << "Alt+V B" << ID_VIEW_BIT_MARKS << none;
     QTest::newRow("Alt+? M: Informazioni") << false << "Alt+? M" << ID_APP_ABOUT << "Informazioni su Quendra...";
 
     QTest::newRow("spettro Alt+F V: Salva") << true << "Alt+F V" << ID_SPECTRUM_SAVE << none;

@@ -230,7 +230,7 @@ void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, doub
     const TickFormat format(map.X(), layout.xStep);
     std::optional<TimeTicks> time;
     if (Scale().InSeconds())
-        time.emplace(Scale().TimeAxis(plot.width()));
+        time.emplace(Scale().TimeAxis(map));
     // The x title ends where the pane's right margin does; a tick label
     // that would run into it is left out.
     double titleLeft = std::numeric_limits<double>::infinity();

@@ -180,10 +180,10 @@ public:
     // The layout in `target`, the plot's left edge `leftMargin` inside it:
     // LeftMargin(), or the widest of it among panes on one time axis.
     ScopeLayout LayOut(const QRectF& target, const QFontMetricsF& metrics, double leftMargin) const;
-    // True when x is labelled in time; then TimeAxis() gives its unit and
-    // ticks for a plot `plotWidth` pixels wide (the width LayOut() used).
+    // True when x is labelled in time; then TimeAxis() gives the unit and
+    // ticks of the x range and plot width of `map`, whatever range it shows.
     bool InSeconds() const;
-    TimeTicks TimeAxis(double plotWidth) const;
+    TimeTicks TimeAxis(const ScopeMapping& map) const;
     // The y ticks that carry a label in `layout`, with their text.
     std::vector<std::pair<double, QString>> YLabels(const ScopeLayout& layout) const;
 

@@ -115,7 +115,7 @@ ScopeLayout ScopeScale::LayOut(const QRectF& target, const QFontMetricsF& metric
     layout.labels = ShowsLabels(target);
     layout.yStep = ticks.step;
     layout.yStride = ticks.stride;
-    layout.xStep = InSeconds() ? TimeAxis(plot.width()).StepX()
+    layout.xStep = InSeconds() ? TimeAxis(layout.mapping).StepX()
                                : ChooseStep(m_x, m_settings.xGrid, plot.width(), kXPixelsPerLabel);
     layout.labelRoom = plot.left() - target.left() - kTickLength - kBorder;
     return layout;
@@ -126,9 +126,9 @@ bool ScopeScale::InSeconds() const
     return TimeTicks::Usable(m_settings.secondsPerX);
 }
 
-TimeTicks ScopeScale::TimeAxis(double plotWidth) const
+TimeTicks ScopeScale::TimeAxis(const ScopeMapping& map) const
 {
-    return TimeTicks(m_x, m_settings.secondsPerX, m_settings.xGrid, plotWidth, kXPixelsPerLabel);
+    return TimeTicks(map.X(), m_settings.secondsPerX, m_settings.xGrid, map.Plot().width(), kXPixelsPerLabel);
 }
 
 std::vector<std::pair<double, QString>> ScopeScale::YLabels(const ScopeLayout& layout) const

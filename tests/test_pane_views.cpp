@@ -186,7 +186,7 @@ void TestPaneViews::timeInSecondsOrRadians()
         QCOMPARE(pane->Settings().secondsPerX, kSecondsPerRadianAt1500);
     // 0 to 20.2 ms in ms: the last sample, t = 188.5 rad, is 20 ms.
     const CEditScope& pane = window->CarrierPane();
-    const TimeTicks ticks = pane.Scale().TimeAxis(pane.LayoutFor(QRectF(pane.rect()), nullptr).mapping.Plot().width());
+    const TimeTicks ticks = pane.Scale().TimeAxis(pane.LayoutFor(QRectF(pane.rect()), nullptr).mapping);
     QCOMPARE(ticks.Unit(), QStringLiteral("ms"));
     QCOMPARE(window->Carrier().m_pX[750] * pane.Settings().secondsPerX, 0.02);
 

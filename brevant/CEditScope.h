@@ -189,7 +189,7 @@ private:
     static void PaintTrace(QPainter& painter, const TraceShape& trace, double penScale);
     void PaintYLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
     void PaintXLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
-    void PaintYTitle(QPainter& painter, const ScopeLayout& layout) const;
+    void PaintYTitle(QPainter& painter, const ScopeLayout& layout, LabelTexts& labels) const;
     void PaintBitValues(QPainter& painter, const ScopeLayout& layout, const BitMarkLayout& marks,
                         LabelTexts& labels) const;
 

@@ -12,7 +12,7 @@ constexpr double kTitleGap = 3.0;
 
 } // namespace
 
-void CEditScope::PaintYTitle(QPainter& painter, const ScopeLayout& layout) const
+void CEditScope::PaintYTitle(QPainter& painter, const ScopeLayout& layout, LabelTexts& labels) const
 {
     if (m_yTitle.isEmpty() || !Scale().InSeconds())
         return;
@@ -21,8 +21,9 @@ void CEditScope::PaintYTitle(QPainter& painter, const ScopeLayout& layout) const
     const ScopeMapping& map = layout.mapping;
     const QRectF& plot = map.Plot();
     const QFontMetricsF metrics(painter.font(), painter.device());
+    const QStaticText& text = labels.Text(painter, m_yTitle);
     const QRectF title(QPointF(plot.left() - layout.labelRoom - kTickLength, plot.top() - metrics.height() / 2.0),
-                       QSizeF(metrics.horizontalAdvance(m_yTitle), metrics.height()));
+                       text.size());
     const double right = plot.left() - kTickLength - 2.0;
     for (const auto& [y, text] : Scale().YLabels(layout)) {
         const double width = metrics.horizontalAdvance(text);
@@ -31,7 +32,7 @@ void CEditScope::PaintYTitle(QPainter& painter, const ScopeLayout& layout) const
         if (label.intersects(title))
             return;
     }
-    painter.drawText(title, Qt::AlignLeft | Qt::AlignTop, m_yTitle);
+    painter.drawStaticText(title.topLeft(), text);
 }
 
 void CEditScope::PaintBitValues(QPainter& painter, const ScopeLayout& layout, const BitMarkLayout& marks,

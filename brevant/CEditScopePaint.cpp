@@ -186,7 +186,7 @@ void CEditScope::PaintYLabels(QPainter& painter, const ScopeLayout& layout, doub
         const QStaticText& label = labels.Text(painter, text);
         painter.drawStaticText(QPointF(right - label.size().width(), map.YToPixel(y) - metrics.height() / 2.0), label);
     }
-    PaintYTitle(painter, layout);
+    PaintYTitle(painter, layout, labels);
 }
 
 void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const

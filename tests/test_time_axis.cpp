@@ -73,6 +73,7 @@ private slots:
     void cutBitIsLabelledWhenWideEnough();
     void ownUnitPaneUnchanged();
     void paneDrawsMarks();
+    void titlesGiveWayToLabels();
 };
 
 void TestTimeAxis::unitAndTicks_data()
@@ -251,6 +252,33 @@ void TestTimeAxis::paneDrawsMarks()
     CEditScope bare;
     FeedTrain(bare);
     QCOMPARE(hidden, Rendered(bare));
+}
+
+void TestTimeAxis::titlesGiveWayToLabels()
+{
+    // The y title sits at the top left, on the line of a label at the top
+    // of the plot: beside "1.0" it is drawn, beside "1e+06" it is left out.
+    const auto withAndWithout = [](double amplitude) {
+        CEditScope titled, untitled;
+        for (CEditScope* pane : { &titled, &untitled }) {
+            std::vector<double> x, y;
+            for (int i = 0; i <= 400; ++i) {
+                x.push_back(i / 10.0);
+                y.push_back(amplitude * std::sin(i / 10.0));
+            }
+            pane->SetXScaleTo(44.0);
+            pane->SetYScaleTo(2.2 * amplitude);
+            pane->PlaySignal(x.data(), y.data(), static_cast<int>(x.size()));
+            pane->SetSecondsPerX(1e-3);
+        }
+        titled.SetAxisTitles(QStringLiteral("t [%1]"), QStringLiteral("V"));
+        untitled.SetAxisTitles(QStringLiteral("t [%1]"), QString());
+        return std::pair(Rendered(titled), Rendered(untitled));
+    };
+    const auto [small, smallBare] = withAndWithout(1.0);
+    QVERIFY(small != smallBare);
+    const auto [large, largeBare] = withAndWithout(1e6);
+    QCOMPARE(large, largeBare);
 }
 
 QTEST_MAIN(TestTimeAxis)

@@ -235,7 +235,8 @@ void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, doub
     // that would run into it is left out.
     double titleLeft = std::numeric_limits<double>::infinity();
     if (time && !m_xTitle.isEmpty()) {
-        const QStaticText& title = labels.Text(painter, m_xTitle.arg(time->Unit()));
+        const QString text = m_xTitle.contains(QLatin1String("%1")) ? m_xTitle.arg(time->Unit()) : m_xTitle;
+        const QStaticText& title = labels.Text(painter, text);
         titleLeft = plot.right() + 2.0 * metrics.horizontalAdvance(QLatin1Char('0')) - title.size().width();
         painter.drawStaticText(QPointF(titleLeft, top), title);
     }

@@ -32,6 +32,8 @@ const CommandEntry<CQuendraDlg> kCommands[] = {
     {.id = ID_VIEW_CONSTELLATION, .handler = &CQuendraDlg::OnConstellation, .update = &CQuendraDlg::OnUpdateConstellation},
     {.id = ID_SOUND_LISTEN, .handler = &CQuendraDlg::OnListen, .update = &CQuendraDlg::OnUpdateSound},
     {.id = ID_SOUND_EXPORT_WAV, .handler = &CQuendraDlg::OnExportWav, .update = &CQuendraDlg::OnUpdateSound},
+    {.id = ID_VIEW_TIME_IN_SECONDS, .handler = &CQuendraDlg::OnViewTimeInSeconds, .update = &CQuendraDlg::OnUpdateViewTimeInSeconds},
+    {.id = ID_VIEW_BIT_MARKS, .handler = &CQuendraDlg::OnViewBitMarks, .update = &CQuendraDlg::OnUpdateViewBitMarks},
 };
 
 }  // namespace

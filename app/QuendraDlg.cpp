@@ -69,6 +69,8 @@ bool CQuendraDlg::OnInitDialog()
     }
 
     CreateParameterLine();
+    m_views = ViewChoices::Load();
+    ShowPaneViews();
 
     SetWindowText(QLatin1Char(' ') + Resources::LoadString(IDS_APP_TITLE));
     SetModulatingDirty(false);

@@ -9,6 +9,7 @@
 // engine/ (building the signals and feeding the panes) and files/ (saving and
 // the questions at closing).
 
+#include "app/ViewChoices.h"
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
 #include "brevant/CTBDialog.h"
@@ -72,6 +73,13 @@ public:
     // the signals shown; empty before the first run.
     void UpdateParameterLine();
     QString ParameterLineText() const;
+
+    // View choices of the panes (app/PaneViews.cpp).
+    void OnViewTimeInSeconds();
+    void OnUpdateViewTimeInSeconds(CCmdUI* ui);
+    void OnViewBitMarks();
+    void OnUpdateViewBitMarks(CCmdUI* ui);
+    const ViewChoices& Views() const { return m_views; }
 
     // Saving and closing (files/).
     void OnSaveModulating();
@@ -155,6 +163,12 @@ private:
     // The engine entry of m_params' family, as the command of that family
     // runs it once its dialog is accepted.
     void RunEngineForRecord();
+    // The last step of every engine run: the bit boundaries of the run on
+    // the three panes (symbol boundaries of QAM on the modulated one), then
+    // the view choices.
+    void ShowRunMarks();
+    // Gives the three panes the time axis and marks the view choices ask for.
+    void ShowPaneViews();
 
     CSignal m_sigModulated;
     CSignal m_sigCarrier;
@@ -168,6 +182,7 @@ private:
     QString m_modulatingFile;
     double m_carrierPeriod = 0.0;
     ModParams m_params;
+    ViewChoices m_views;
     QIcon m_hIcon;
     QLabel* m_parameterLine = nullptr;
     QLabel* m_truncationWarning = nullptr;

@@ -38,6 +38,15 @@ void CEditScope::SetXType(int type) { Store(m_settings.xType, type); }
 void CEditScope::SetYType(int type) { Store(m_settings.yType, type); }
 void CEditScope::SetPlayMode(int mode) { Store(m_settings.playMode, mode); }
 void CEditScope::DisplayAxis(int mode) { Store(m_settings.axisMode, mode); }
+void CEditScope::SetSecondsPerX(double secondsPerX) { Store(m_settings.secondsPerX, secondsPerX); }
+void CEditScope::SetBitMarks(const BitMarks& marks) { Store(m_bitMarks, marks); }
+void CEditScope::SetBitMarksShown(bool shown) { Store(m_bitMarksShown, shown); }
+
+void CEditScope::SetAxisTitles(const QString& xTitle, const QString& yTitle)
+{
+    m_xTitle = xTitle;
+    Store(m_yTitle, yTitle);
+}
 
 void CEditScope::PlaySignal(const double* x, const double* y, int n)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brevant/BitMarkers.h"
 #include "brevant/ScopeScale.h"
 #include "brevant/ScopeTrace.h"
 
@@ -28,6 +29,8 @@ inline constexpr QRgb ZeroLine = 0xff5f8c70;
 inline constexpr QRgb Frame = 0xff4f6e5b;
 inline constexpr QRgb Label = 0xffa6c2b0;
 inline constexpr QRgb Trace = 0xffffd33c;
+inline constexpr QRgb BitLine = 0xff34566b;
+inline constexpr QRgb BitValue = 0xff8fb9d3;
 } // namespace ScopePalette
 
 // A scope pane: a dark screen with a graticule, a zero line, axes with tick
@@ -56,6 +59,17 @@ inline constexpr QRgb Trace = 0xffffd33c;
 // | SetXGrid,     | g > 0 | graticule lines on the largest 1-2-5 step giving at least g    |
 // | SetYGrid      |       | divisions (default 5)                                          |
 // |               | <= 0  | no graticule lines on that axis; ticks and labels stay         |
+//
+// Options of the main window's panes, off by default (the spectrum's plot
+// keeps its harmonic numbers):
+//
+// - SetSecondsPerX(f), f > 0: x is time, x * f seconds; x labels are written
+//   in s, ms, µs or ns at round values of that unit (TimeTicks.h), and
+//   SetAxisTitles gives the titles, "%1" in the x title standing for the
+//   unit ("t [%1]" reads "t [ms]"). Titles are drawn only in this mode.
+// - SetBitMarks: thin lines at the bit boundaries under the trace and, when
+//   the marks carry values, each bit's value written in its period, halfway
+//   up the data (rules in BitMarkers.h); SetBitMarksShown(false) hides them.
 //
 // Scales. The x full scale is the span shown from x = 0; the y full scale
 // is the height shown. SetXScaleTo(d, u) is SetXScaleTo(d * u). Whatever the
@@ -91,6 +105,10 @@ public:
     void SetYType(int type);
     void SetPlayMode(int mode);
     void DisplayAxis(int mode);
+    void SetSecondsPerX(double secondsPerX);
+    void SetAxisTitles(const QString& xTitle, const QString& yTitle);
+    void SetBitMarks(const BitMarks& marks);
+    void SetBitMarksShown(bool shown);
 
     // Copies n points (x[i], y[i]); the caller keeps ownership of both arrays
     // and may free them at once. n <= 0 or a null array leaves the pane
@@ -105,6 +123,10 @@ public:
 
     const ScopeSettings& Settings() const { return m_settings; }
     const std::vector<QPointF>& Points() const { return m_points; }
+    const BitMarks& Marks() const { return m_bitMarks; }
+    bool BitMarksShown() const { return m_bitMarksShown; }
+    // The marks drawn for `layout`: none when hidden.
+    BitMarkLayout BitMarksFor(const ScopeLayout& layout, const QPaintDevice* device) const;
     double XFullScale() const { return m_settings.xFullScale; }
     double YFullScale() const { return m_settings.yFullScale; }
     // The windows fitted to the settings and points.
@@ -162,10 +184,14 @@ private:
                LabelTexts& labels) const;
     // `unit` is painter units per screen pixel, `penScale` device pixels per
     // screen pixel (the width of a cosmetic pen).
-    void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double unit) const;
+    void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const BitMarkLayout& marks,
+                   double unit) const;
     static void PaintTrace(QPainter& painter, const TraceShape& trace, double penScale);
     void PaintYLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
     void PaintXLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const;
+    void PaintYTitle(QPainter& painter, const ScopeLayout& layout, LabelTexts& labels) const;
+    void PaintBitValues(QPainter& painter, const ScopeLayout& layout, const BitMarkLayout& marks,
+                        LabelTexts& labels) const;
 
     // OwnLeftMargin() of the last target and device. Rule: valid while its
     // key (the version, the target's size, the device's dots per inch, the
@@ -186,6 +212,9 @@ private:
     ScopeSettings m_settings;
     std::vector<QPointF> m_points;
     DataExtent m_extent;
+    QString m_xTitle, m_yTitle;
+    BitMarks m_bitMarks;
+    bool m_bitMarksShown = true;
     unsigned m_version = 0; // counts every setter and PlaySignal, for the caches
     TraceCache m_trace;
     LabelTexts m_labels;

@@ -3,12 +3,16 @@
 // outside the plot).
 #include "brevant/CEditScope.h"
 
+#include "brevant/TimeTicks.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -91,18 +95,28 @@ void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayou
 {
     painter.save();
     const double unit = Unit(painter.device());
-    PaintBack(painter, target, layout, unit);
+    const BitMarkLayout marks = BitMarksFor(layout, painter.device());
+    PaintBack(painter, target, layout, marks, unit);
     PaintTrace(painter, trace, PenScale(painter.device()));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(LabelFont());
+    PaintBitValues(painter, layout, marks, labels);
     if (layout.labels) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setFont(LabelFont());
         PaintYLabels(painter, layout, unit, labels);
         PaintXLabels(painter, layout, unit, labels);
     }
     painter.restore();
 }
 
-void CEditScope::PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double unit) const
+BitMarkLayout CEditScope::BitMarksFor(const ScopeLayout& layout, const QPaintDevice* device) const
+{
+    if (!m_bitMarksShown)
+        return {};
+    return LayOutBitMarks(m_bitMarks, layout.mapping, Unit(device));
+}
+
+void CEditScope::PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout,
+                           const BitMarkLayout& marks, double unit) const
 {
     const ScopeMapping& map = layout.mapping;
     const QRectF& plot = map.Plot();
@@ -123,6 +137,10 @@ void CEditScope::PaintBack(QPainter& painter, const QRectF& target, const ScopeL
         for (const double y : TickValues(map.Y(), layout.yStep))
             painter.fillRect(HorizontalLine(plot.left(), plot.right(), map.YToPixel(y), unit), graticule);
     }
+    // Over the graticule, under the zero line and the trace.
+    const QColor bitLine = QColor::fromRgba(ScopePalette::BitLine);
+    for (const double px : marks.lines)
+        painter.fillRect(VerticalLine(px, plot.top(), plot.bottom(), unit), bitLine);
     painter.fillRect(HorizontalLine(plot.left(), plot.right(), map.YToPixel(0.0), unit),
                      QColor::fromRgba(ScopePalette::ZeroLine));
     // The frame goes under the trace: a sample at x = 0 sits on its left
@@ -168,6 +186,7 @@ void CEditScope::PaintYLabels(QPainter& painter, const ScopeLayout& layout, doub
         const QStaticText& label = labels.Text(painter, text);
         painter.drawStaticText(QPointF(right - label.size().width(), map.YToPixel(y) - metrics.height() / 2.0), label);
     }
+    PaintYTitle(painter, layout, labels);
 }
 
 void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, double unit, LabelTexts& labels) const
@@ -209,12 +228,27 @@ void CEditScope::PaintXLabels(QPainter& painter, const ScopeLayout& layout, doub
             tick(map.XToPixel(x), kTickLength / 2.0);
     }
     const TickFormat format(map.X(), layout.xStep);
+    std::optional<TimeTicks> time;
+    if (Scale().InSeconds())
+        time.emplace(Scale().TimeAxis(map));
+    // The x title ends where the pane's right margin does; a tick label
+    // that would run into it is left out.
+    double titleLeft = std::numeric_limits<double>::infinity();
+    if (time && !m_xTitle.isEmpty()) {
+        const QString text = m_xTitle.contains(QLatin1String("%1")) ? m_xTitle.arg(time->Unit()) : m_xTitle;
+        const QStaticText& title = labels.Text(painter, text);
+        titleLeft = plot.right() + 2.0 * metrics.horizontalAdvance(QLatin1Char('0')) - title.size().width();
+        painter.drawStaticText(QPointF(titleLeft, top), title);
+    }
     const double labelRoom = 5.0 * metrics.horizontalAdvance(QLatin1Char('0')) + kLabelGap;
     const int stride = LabelStride(pixelsPerStep, labelRoom);
     for (const double x : TickValues(map.X(), layout.xStep)) {
         const double px = map.XToPixel(x);
         tick(px, kTickLength);
-        if (std::fmod(std::fabs(std::round(x / layout.xStep)), static_cast<double>(stride)) == 0.0)
-            label(px, format.Label(x));
+        if (std::fmod(std::fabs(std::round(x / layout.xStep)), static_cast<double>(stride)) != 0.0)
+            continue;
+        const QString text = time ? time->Label(x) : format.Label(x);
+        if (px + metrics.horizontalAdvance(text) / 2.0 + kLabelGap <= titleLeft)
+            label(px, text);
     }
 }

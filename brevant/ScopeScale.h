@@ -34,6 +34,9 @@ struct ScopeSettings {
     int yType = ScopeCode::YAuto;
     int playMode = ScopeCode::PlayLine;
     int axisMode = ScopeCode::AxisShown;
+    // Seconds per x unit: when positive, x is labelled in time (TimeTicks.h);
+    // 0 (default) labels x in the caller's own unit.
+    double secondsPerX = 0.0;
 };
 
 // A closed interval of values on one axis; lo < hi for every fitted range.
@@ -160,6 +163,8 @@ struct ScopeLayout {
 };
 
 // The windows of one pane (settings and data) and its layout in a target.
+class TimeTicks;
+
 class ScopeScale {
 public:
     static constexpr double kTickLength = 4.0;
@@ -175,6 +180,10 @@ public:
     // The layout in `target`, the plot's left edge `leftMargin` inside it:
     // LeftMargin(), or the widest of it among panes on one time axis.
     ScopeLayout LayOut(const QRectF& target, const QFontMetricsF& metrics, double leftMargin) const;
+    // True when x is labelled in time; then TimeAxis() gives the unit and
+    // ticks of the x range and plot width of `map`, whatever range it shows.
+    bool InSeconds() const;
+    TimeTicks TimeAxis(const ScopeMapping& map) const;
     // The y ticks that carry a label in `layout`, with their text.
     std::vector<std::pair<double, QString>> YLabels(const ScopeLayout& layout) const;
 

@@ -1,6 +1,8 @@
 // The value/pixel mapping and the layout of a pane in a target rectangle.
 #include "brevant/ScopeScale.h"
 
+#include "brevant/TimeTicks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -113,9 +115,20 @@ ScopeLayout ScopeScale::LayOut(const QRectF& target, const QFontMetricsF& metric
     layout.labels = ShowsLabels(target);
     layout.yStep = ticks.step;
     layout.yStride = ticks.stride;
-    layout.xStep = ChooseStep(m_x, m_settings.xGrid, plot.width(), kXPixelsPerLabel);
+    layout.xStep = InSeconds() ? TimeAxis(layout.mapping).StepX()
+                               : ChooseStep(m_x, m_settings.xGrid, plot.width(), kXPixelsPerLabel);
     layout.labelRoom = plot.left() - target.left() - kTickLength - kBorder;
     return layout;
+}
+
+bool ScopeScale::InSeconds() const
+{
+    return TimeTicks::Usable(m_settings.secondsPerX);
+}
+
+TimeTicks ScopeScale::TimeAxis(const ScopeMapping& map) const
+{
+    return TimeTicks(map.X(), m_settings.secondsPerX, m_settings.xGrid, map.Plot().width(), kXPixelsPerLabel);
 }
 
 std::vector<std::pair<double, QString>> ScopeScale::YLabels(const ScopeLayout& layout) const

@@ -108,4 +108,21 @@ unsigned BitClock::LastBefore(unsigned j, const Phase& phase, double end, int si
     return far.turns == phase.turns && PlainSign(far.reduced) == sign ? last : j;
 }
 
+std::vector<unsigned> BitStarts(qsizetype length, double simTime, double carrierPeriod, const double* t,
+                                unsigned count)
+{
+    std::vector<unsigned> starts;
+    if (length <= 0 || count == 0)
+        return starts;
+    starts.push_back(0);
+    BitClock clock(length, simTime, carrierPeriod, t, count);
+    for (qsizetype bit = 1; bit <= length; ++bit) {
+        const unsigned start = clock.NextBitStart();
+        if (start >= count)
+            break;
+        starts.push_back(start);
+    }
+    return starts;
+}
+
 } // namespace engine

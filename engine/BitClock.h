@@ -29,6 +29,8 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 namespace engine {
 
 // Bit rate in bit/s of `length` bits over simTime seconds: 1.0 / (T / L).
@@ -69,5 +71,14 @@ private:
     unsigned m_next = 0;
     bool m_lastNotNegative = true;
 };
+
+// The first sample of every bit a clock of `length` bits opens over the
+// samples t[0] .. t[count - 1] (arguments as for BitClock): 0 for bit 0,
+// then each NextBitStart() below count, up to the sample that opens the
+// period after the last bit. So a whole run gives length + 1 starts, the
+// last on its last sample; a run cut at the sample limit ends with the start
+// of the bit it was cut in. Empty for length 0 or count 0.
+std::vector<unsigned> BitStarts(qsizetype length, double simTime, double carrierPeriod, const double* t,
+                                unsigned count);
 
 } // namespace engine

@@ -99,6 +99,7 @@ void CQuendraDlg::ShowModulated(double yFullScale)
     m_scopeModulated.SetYType(ScopeCode::YAuto);
     m_scopeModulated.PlaySignal(m_sigModulated.m_pX, m_sigModulated.m_pY, static_cast<int>(n));
     m_scopeModulated.update();
+    ShowRunMarks();
 }
 
 void CQuendraDlg::ModulateAmplitude()
@@ -152,6 +153,7 @@ void CQuendraDlg::ModulateQam()
     m_scopeModulated.SetYType(ScopeCode::YAuto);
     m_scopeModulated.PlaySignal(m_sigModulated.m_pX, m_sigModulated.m_pY, static_cast<int>(n));
     m_scopeModulated.update();
+    ShowRunMarks();
 }
 
 void CQuendraDlg::MapQam4()

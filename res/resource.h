@@ -63,6 +63,9 @@ inline constexpr unsigned ID_SAVE_MODULATING = 32794;
 inline constexpr unsigned ID_SAVE_AS_MODULATING = 32795;
 inline constexpr unsigned ID_SAVE_AS_MODULATED = 32796;
 inline constexpr unsigned ID_SAVE_MODULATED = 32797;
+// View choices of the main window's panes.
+inline constexpr unsigned ID_VIEW_TIME_IN_SECONDS = 33000;
+inline constexpr unsigned ID_VIEW_BIT_MARKS = 33001;
 inline constexpr unsigned ID_APP_ABOUT = 57664;
 // Pictures and prints of the panes and of the spectrum plot.
 inline constexpr unsigned ID_PICTURE_EXPORT_PANES = 33100;
@@ -174,6 +177,9 @@ inline constexpr unsigned IDS_SPECTRUM_AXIS_HERTZ = 41101;
 inline constexpr unsigned IDS_SPECTRUM_AXIS_VOLTS = 41102;
 inline constexpr unsigned IDS_SPECTRUM_AXIS_DECIBEL = 41103;
 inline constexpr unsigned IDS_SPECTRUM_LEGEND_ALIAS = 41104;
+// Axis titles of the panes; %1 is the time unit.
+inline constexpr unsigned IDS_TIME_AXIS_TITLE = 41000;
+inline constexpr unsigned IDS_VOLTAGE_AXIS_TITLE = 41001;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the window tests: the resource tables and an application
-// name of "Quendra", as the program has.
+// name of "Quendra", as the program has, and user settings of their own.
 
 #include "app/QuendraDlg.h"
 #include "params/ModParams.h"

@@ -626,6 +626,8 @@ void TestKeyboard::menuKeysRunCommands_data()
                                                << "Spettro del segnale Modulato";
     QTest::newRow("Alt+V M: Barra degli Strumenti") << false << "Alt+V M" << ID_VIEW_TOOLBAR << none;
     QTest::newRow("Alt+V S: Barra di Stato") << false << "Alt+V S" << ID_VIEW_STATUS_BAR << none;
+    QTest::newRow("Alt+V T: Tempo in secondi") << false << "Alt+V T" << ID_VIEW_TIME_IN_SECONDS << none;
+    QTest::newRow("Alt+V B: Bit sui pannelli") << false << "Alt+V B" << ID_VIEW_BIT_MARKS << none;
     QTest::newRow("Alt+? M: Informazioni") << false << "Alt+? M" << ID_APP_ABOUT << "Informazioni su Quendra...";
     // The language already shown: the command runs and changes nothing
     // (switching is test_translations' part, under test settings).
@@ -781,8 +783,9 @@ void TestKeyboard::commandsReachableThroughAccessibility()
     }
     // The 16 prescribed commands, the six picture and print items and the
     // Apri and CSV items in the File menus, Lingua > Italiano, English,
-    // Costellazione, Ascolta and Esporta audio (WAV).
-    QCOMPARE(menuCommands.size(), std::size_t(16 + 6 + 2 + 2 + 3));
+    // Costellazione, Ascolta and Esporta audio (WAV), Tempo in secondi and
+    // Bit sui pannelli.
+    QCOMPARE(menuCommands.size(), std::size_t(16 + 6 + 2 + 2 + 3 + 2));
     QVERIFY(menuItems == menuCommands);
     QCOMPARE(buttonNames, (QStringList{
                               QStringLiteral("Esci"),

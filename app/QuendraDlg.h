@@ -9,6 +9,7 @@
 // engine/ (building the signals and feeding the panes) and files/ (saving and
 // the questions at closing).
 
+#include "app/PaneGroup.h"
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
 #include "brevant/CTBDialog.h"
@@ -100,6 +101,9 @@ public:
     const CEditScope& ModulatedPane() const { return m_scopeModulated; }
     const QString& ModulatingFile() const { return m_modulatingFile; }
     const QString& ModulatedFile() const { return m_modulatedFile; }
+    // The zoom and cursors the three panes share.
+    PaneGroup& Panes() { return m_panes; }
+    const PaneGroup& Panes() const { return m_panes; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -124,4 +128,5 @@ private:
     double m_carrierPeriod = 0.0;
     ModParams m_params;
     QIcon m_hIcon;
+    PaneGroup m_panes{m_scopeModulating, m_scopeCarrier, m_scopeModulated, *this};  // after the panes
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brevant/ScopeOverlay.h"
 #include "brevant/ScopeScale.h"
 #include "brevant/ScopeTrace.h"
 
@@ -71,6 +72,12 @@ inline constexpr QRgb Trace = 0xffffd33c;
 // are worked out once per change of data, settings or size and kept between
 // repaints (each cache below states its rule).
 //
+// A visible x range (SetVisibleXRange) shows part of the x window, as a
+// zoomed time axis does: the trace is built from the samples in it (and one
+// beyond each end) with the same rules, so it keeps its full detail, and is
+// clipped to the plot. The overlay (cursors and a zoom band, ScopeOverlay.h)
+// is drawn over the trace and repaints only the columns it moves across.
+//
 // Setters store the value and schedule a repaint; callers may invalidate
 // again (update()) as the program does after PlaySignal. Render() draws
 // with the same code and mapping as the screen, for printers and images.
@@ -103,12 +110,21 @@ public:
     // one such group (a later call moves it) and leaves it when destroyed.
     static void ShareLeftEdge(std::initializer_list<CEditScope*> panes);
 
+    // Part of the fitted x window to show; nullopt (the default) shows it all.
+    void SetVisibleXRange(const std::optional<ValueRange>& range);
+    const std::optional<ValueRange>& VisibleXRange() const { return m_visibleX; }
+    // The x window of the whole signal, whatever part is shown.
+    ValueRange FullXRange() const { return FitXRange(m_settings, m_extent); }
+    void SetOverlay(const ScopeOverlay& overlay);
+    const ScopeOverlay& Overlay() const { return m_overlay; }
+
     const ScopeSettings& Settings() const { return m_settings; }
     const std::vector<QPointF>& Points() const { return m_points; }
     double XFullScale() const { return m_settings.xFullScale; }
     double YFullScale() const { return m_settings.yFullScale; }
-    // The windows fitted to the settings and points.
-    ScopeScale Scale() const { return ScopeScale(m_settings, m_extent); }
+    // The windows fitted to the settings and points, x narrowed to the
+    // visible range when one is set.
+    ScopeScale Scale() const;
     QFont LabelFont() const;
 
     // Paints the pane into `target` of any device (screen, printer, image)
@@ -120,6 +136,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // After every PlaySignal: the pane shows new points.
+    void SignalPlayed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -186,6 +206,8 @@ private:
     ScopeSettings m_settings;
     std::vector<QPointF> m_points;
     DataExtent m_extent;
+    std::optional<ValueRange> m_visibleX;
+    ScopeOverlay m_overlay;
     unsigned m_version = 0; // counts every setter and PlaySignal, for the caches
     TraceCache m_trace;
     LabelTexts m_labels;

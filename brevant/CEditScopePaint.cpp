@@ -92,7 +92,18 @@ void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayou
     painter.save();
     const double unit = Unit(painter.device());
     PaintBack(painter, target, layout, unit);
-    PaintTrace(painter, trace, PenScale(painter.device()));
+    if (m_visibleX) {
+        // Lines run on to the samples beyond the visible range; the plot's
+        // columns (frame columns included) hold them.
+        const QRectF& plot = layout.mapping.Plot();
+        painter.save();
+        painter.setClipRect(QRectF(plot.left(), target.top(), plot.width() + unit, target.height()), Qt::IntersectClip);
+        PaintTrace(painter, trace, PenScale(painter.device()));
+        painter.restore();
+    } else {
+        PaintTrace(painter, trace, PenScale(painter.device()));
+    }
+    PaintOverlay(painter, layout.mapping, m_overlay, unit);
     if (layout.labels) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setFont(LabelFont());

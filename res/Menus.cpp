@@ -49,6 +49,10 @@ MenuTemplate MainMenu()
                   {
                       M{QStringLiteral("Barra degli Stru&menti"), ID_VIEW_TOOLBAR, {}},
                       M{QStringLiteral("Barra di &Stato"), ID_VIEW_STATUS_BAR, {}},
+                      Separator(),
+                      M{QStringLiteral("&Ingrandisci\t+"), ID_VIEW_ZOOM_IN, {}},
+                      M{QStringLiteral("&Riduci\t-"), ID_VIEW_ZOOM_OUT, {}},
+                      M{QStringLiteral("Mostra &tutto il segnale"), ID_VIEW_SHOW_ALL, {}},
                   }},
                 M{QStringLiteral("&?"), 0,
                   {

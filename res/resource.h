@@ -60,6 +60,10 @@ inline constexpr unsigned ID_SAVE_AS_MODULATING = 32795;
 inline constexpr unsigned ID_SAVE_AS_MODULATED = 32796;
 inline constexpr unsigned ID_SAVE_MODULATED = 32797;
 inline constexpr unsigned ID_APP_ABOUT = 57664;
+// Zoom and cursors of the main window's panes.
+inline constexpr unsigned ID_VIEW_SHOW_ALL = 33020;
+inline constexpr unsigned ID_VIEW_ZOOM_IN = 33021;
+inline constexpr unsigned ID_VIEW_ZOOM_OUT = 33022;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -84,6 +88,13 @@ inline constexpr unsigned IDS_AMPLITUDE_TOO_LARGE = 40101;
 inline constexpr unsigned IDS_FREQUENCY_OUT_OF_RANGE = 40102;
 inline constexpr unsigned IDS_DEVIATION_OUT_OF_RANGE = 40103;
 inline constexpr unsigned IDS_PHASE_SHIFT_OUT_OF_RANGE = 40104;
+// The cursor readout of the status bar (app/CursorReadout.h).
+inline constexpr unsigned IDS_CURSOR_READOUT = 41050;
+inline constexpr unsigned IDS_CURSOR_INTERVAL = 41051;
+inline constexpr unsigned IDS_CURSOR_TIME = 41052;
+inline constexpr unsigned IDS_CURSOR_RATE = 41053;
+inline constexpr unsigned IDS_CURSOR_VALUE = 41054;
+inline constexpr unsigned IDS_CURSOR_NO_VALUE = 41055;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

@@ -765,7 +765,7 @@ void TestKeyboard::commandsReachableThroughAccessibility()
                 menuCommands.insert(action);
         }
     }
-    QCOMPARE(menuCommands.size(), std::size_t(16));
+    QCOMPARE(menuCommands.size(), std::size_t(19));  // with the three zoom commands of "Visualizza"
     QVERIFY(menuItems == menuCommands);
     QCOMPARE(buttonNames, (QStringList{
                               QStringLiteral("Esci"),

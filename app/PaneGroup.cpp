@@ -67,7 +67,8 @@ void PaneGroup::OnUpdateViewShowAll(CCmdUI* ui)
 
 void PaneGroup::OnUpdateViewZoomIn(CCmdUI* ui)
 {
-    ui->Enable(HasSignal() && m_zoom.Visible().Span() > m_zoom.MinSpan());
+    // The narrowest window comes back from its ends' difference within rounding.
+    ui->Enable(HasSignal() && m_zoom.Visible().Span() > m_zoom.MinSpan() * (1.0 + 1e-9));
 }
 
 void PaneGroup::OnUpdateViewZoomOut(CCmdUI* ui)

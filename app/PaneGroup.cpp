@@ -134,6 +134,12 @@ void PaneGroup::ShowAll()
     Apply();
 }
 
+void PaneGroup::ShowRange(double from, double to)
+{
+    m_zoom.ZoomTo(from, to);
+    Apply();
+}
+
 void PaneGroup::PanBy(double fractionOfWindow)
 {
     m_zoom.PanBy(fractionOfWindow * m_zoom.Visible().Span());

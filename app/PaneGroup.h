@@ -57,6 +57,7 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ShowAll();  // the whole signal, fixed cursors cleared
+    void ShowRange(double from, double to);  // as a band dragged from `from` to `to`
     void PanBy(double fractionOfWindow);
 
     void OnViewShowAll() { ShowAll(); }

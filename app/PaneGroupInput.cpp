@@ -110,21 +110,22 @@ void PaneGroup::OnPress(CEditScope& pane, QMouseEvent* event)
 
 void PaneGroup::OnMove(CEditScope& pane, QMouseEvent* event)
 {
+    const ScopeMapping map = pane.MappingFor(QRectF(pane.rect()), &pane);
     const double px = event->position().x();
-    const double t = TimeAt(pane, px);
+    const double t = map.PixelToX(px);
     if (m_drag == Drag::Pending && std::fabs(px - m_dragStartPx) >= kDragPixels)
         m_drag = m_dragShift ? Drag::Pan : Drag::Band;
+    const ValueRange& v = m_zoom.Visible();
     if (m_drag == Drag::Pan) {
         // The time grabbed stays under the mouse.
-        const double shift = -(px - m_dragStartPx) / PixelsPerUnit(pane);
-        m_zoom.PanBy(m_dragStartView.lo + shift - m_zoom.Visible().lo);
+        const double shift = -(px - m_dragStartPx) / map.XScale();
+        m_zoom.PanBy(m_dragStartView.lo + shift - v.lo);
     } else if (m_drag == Drag::Band) {
-        const ValueRange& v = m_zoom.Visible();
         const double end = std::clamp(t, v.lo, v.hi);
         m_overlay.band = ValueRange { std::min(m_dragStartT, end), std::max(m_dragStartT, end) };
     }
-    if (InPlot(pane, px))
-        m_overlay.hover = std::clamp(TimeAt(pane, px), m_zoom.Visible().lo, m_zoom.Visible().hi);
+    if (px >= map.Plot().left() && px <= map.Plot().right())
+        m_overlay.hover = std::clamp(m_drag == Drag::Pan ? m_dragStartT : t, m_zoom.Visible().lo, m_zoom.Visible().hi);
     else
         m_overlay.hover.reset();
     Apply();
@@ -138,8 +139,12 @@ void PaneGroup::OnRelease(CEditScope& pane, QMouseEvent* event)
     m_drag = Drag::None;
     const double px = event->position().x();
     if (drag == Drag::Band && m_overlay.band) {
-        m_zoom.ZoomTo(m_overlay.band->lo, m_overlay.band->hi);
-    } else if (drag == Drag::Pending && event->button() == Qt::LeftButton && InPlot(pane, px)) {
+        const ValueRange band = *m_overlay.band;
+        m_overlay.band.reset();
+        ShowRange(band.lo, band.hi);
+        return;
+    }
+    if (drag == Drag::Pending && event->button() == Qt::LeftButton && InPlot(pane, px)) {
         std::optional<double>& cursor = m_dragShift ? m_overlay.second : m_overlay.first;
         cursor = TimeAt(pane, px);
     }

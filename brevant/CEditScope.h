@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brevant/ScopeBackdrop.h"
 #include "brevant/ScopeOverlay.h"
 #include "brevant/ScopeScale.h"
 #include "brevant/ScopeTrace.h"
@@ -70,7 +71,8 @@ inline constexpr QRgb Trace = 0xffffd33c;
 // min-to-max span per column, elsewhere as an antialiased line (ScopeTrace.h
 // has the rules). On screen the trace, the label texts and the label margin
 // are worked out once per change of data, settings or size and kept between
-// repaints (each cache below states its rule).
+// repaints, and so is the picture of everything but the trace (each cache
+// below states its rule).
 //
 // A visible x range (SetVisibleXRange) shows part of the x window, as a
 // zoomed time axis does: the trace is built from the samples in it (and one
@@ -178,8 +180,10 @@ private:
         QHash<QString, QStaticText> m_texts;
     };
 
+    // `backdrop`: PaintBackdrop()'s picture for this target, or null to paint it.
     void Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
-               LabelTexts& labels) const;
+               LabelTexts& labels, const QImage* backdrop = nullptr) const;
+    void PaintBackdrop(QPainter& painter, const QRectF& target, const ScopeLayout& layout, LabelTexts& labels) const;
     // `unit` is painter units per screen pixel, `penScale` device pixels per
     // screen pixel (the width of a cosmetic pen).
     void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double unit) const;
@@ -210,6 +214,7 @@ private:
     ScopeOverlay m_overlay;
     unsigned m_version = 0; // counts every setter and PlaySignal, for the caches
     TraceCache m_trace;
+    ScopeBackdrop m_backdrop;
     LabelTexts m_labels;
     mutable std::optional<MarginMemo> m_margin;
     std::shared_ptr<EdgeGroup> m_edgeGroup;

@@ -1,7 +1,9 @@
-// The painting of a scope pane, in three passes: the back (margin, screen,
-// graticule, zero line, frame), the trace, the front (ticks and labels,
-// outside the plot).
+// The painting of a scope pane, in three passes: the backdrop (margin,
+// screen, graticule, zero line, frame, and the ticks and labels outside the
+// plot), the trace, the marks of the cursors (ScopeOverlay.h). On screen the
+// backdrop is painted once into an image and copied (ScopeBackdrop.h).
 #include "brevant/CEditScope.h"
+#include "brevant/TraceDots.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -82,16 +84,38 @@ void CEditScope::paintEvent(QPaintEvent*)
     const QRectF target(rect());
     const ScopeLayout layout = LayoutFor(target, painter.device());
     const double unit = Unit(painter.device());
+    const double ratio = painter.device()->devicePixelRatioF();
+    const ScopeBackdrop::Key key { m_version, layout.mapping, size(), ratio, LabelFont() };
+    const QImage& backdrop
+        = m_backdrop.Picture(key, [&](QPainter& onImage) { PaintBackdrop(onImage, target, layout, m_labels); });
     Paint(painter, target, layout, m_trace.Shape(m_points, m_settings.playMode, m_version, layout.mapping, unit),
-          m_labels);
+          m_labels, &backdrop);
 }
 
-void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
-                       LabelTexts& labels) const
+void CEditScope::PaintBackdrop(QPainter& painter, const QRectF& target, const ScopeLayout& layout,
+                               LabelTexts& labels) const
 {
     painter.save();
     const double unit = Unit(painter.device());
     PaintBack(painter, target, layout, unit);
+    if (layout.labels) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setFont(LabelFont());
+        PaintYLabels(painter, layout, unit, labels);
+        PaintXLabels(painter, layout, unit, labels);
+    }
+    painter.restore();
+}
+
+void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
+                       LabelTexts& labels, const QImage* backdrop) const
+{
+    painter.save();
+    const double unit = Unit(painter.device());
+    if (backdrop)
+        painter.drawImage(target.topLeft(), *backdrop);
+    else
+        PaintBackdrop(painter, target, layout, labels);
     if (m_visibleX) {
         // Lines run on to the samples beyond the visible range; the plot's
         // columns (frame columns included) hold them.
@@ -104,12 +128,6 @@ void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayou
         PaintTrace(painter, trace, PenScale(painter.device()));
     }
     PaintOverlay(painter, layout.mapping, m_overlay, unit);
-    if (layout.labels) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setFont(LabelFont());
-        PaintYLabels(painter, layout, unit, labels);
-        PaintXLabels(painter, layout, unit, labels);
-    }
     painter.restore();
 }
 
@@ -160,8 +178,7 @@ void CEditScope::PaintTrace(QPainter& painter, const TraceShape& trace, double p
     for (const QPolygonF& line : trace.lines)
         painter.drawPolyline(line);
     painter.drawLines(trace.stems.data(), static_cast<int>(trace.stems.size()));
-    for (const QPointF& dot : trace.dots)
-        painter.drawEllipse(dot, trace.dotRadius, trace.dotRadius);
+    DrawSampleDots(painter, trace.dots, trace.dotRadius, penScale, colour);
     painter.setBrush(Qt::NoBrush);
 }
 

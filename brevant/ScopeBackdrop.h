@@ -1,0 +1,42 @@
+#pragma once
+
+#include "brevant/ScopeScale.h"
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+// An on-screen pane without its trace and marks (margin, screen, graticule,
+// zero line, frame, ticks and labels), painted once into an opaque image
+// and copied on every repaint: moving a cursor or uncovering the window
+// then costs one copy, the trace and the marks.
+//
+// Rule: the picture stays valid while its key is unchanged: the version of
+// the pane's points and settings (visible range included), the mapping
+// (which holds the shared left edge), the size in pixels, the device pixel
+// ratio and the label font. Picture() compares the key and paints again on
+// any difference; that comparison is its one invalidation path.
+class ScopeBackdrop {
+public:
+    struct Key {
+        unsigned version = 0;
+        ScopeMapping mapping;
+        QSize size;
+        double pixelRatio = 1.0;
+        QFont font;
+        bool operator==(const Key& other) const = default;
+    };
+
+    // `paint` draws the backdrop, in the pane's coordinates, on an image of
+    // key.size logical pixels at key.pixelRatio.
+    const QImage& Picture(const Key& key, const std::function<void(QPainter&)>& paint);
+
+private:
+    std::optional<Key> m_key;
+    QImage m_image;
+};

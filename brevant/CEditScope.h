@@ -71,8 +71,8 @@ inline constexpr QRgb Trace = 0xffffd33c;
 // min-to-max span per column, elsewhere as an antialiased line (ScopeTrace.h
 // has the rules). On screen the trace, the label texts and the label margin
 // are worked out once per change of data, settings or size and kept between
-// repaints, and so is the picture of everything but the trace (each cache
-// below states its rule).
+// repaints, and so is a picture of the pane without the cursors' marks
+// (each cache below states its rule).
 //
 // A visible x range (SetVisibleXRange) shows part of the x window, as a
 // zoomed time axis does: the trace is built from the samples in it (and one
@@ -180,10 +180,12 @@ private:
         QHash<QString, QStaticText> m_texts;
     };
 
-    // `backdrop`: PaintBackdrop()'s picture for this target, or null to paint it.
     void Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
-               LabelTexts& labels, const QImage* backdrop = nullptr) const;
+               LabelTexts& labels) const;
+    // Everything but the trace and the marks, then the trace (clipped to the
+    // plot's columns while part of the x window is shown).
     void PaintBackdrop(QPainter& painter, const QRectF& target, const ScopeLayout& layout, LabelTexts& labels) const;
+    void PaintTraceIn(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace) const;
     // `unit` is painter units per screen pixel, `penScale` device pixels per
     // screen pixel (the width of a cosmetic pen).
     void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, double unit) const;

@@ -1,7 +1,7 @@
 // The painting of a scope pane, in three passes: the backdrop (margin,
 // screen, graticule, zero line, frame, and the ticks and labels outside the
 // plot), the trace, the marks of the cursors (ScopeOverlay.h). On screen the
-// backdrop is painted once into an image and copied (ScopeBackdrop.h).
+// first two are painted once into a picture and copied (ScopeBackdrop.h).
 #include "brevant/CEditScope.h"
 #include "brevant/TraceDots.h"
 
@@ -82,14 +82,17 @@ void CEditScope::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRectF target(rect());
-    const ScopeLayout layout = LayoutFor(target, painter.device());
-    const double unit = Unit(painter.device());
-    const double ratio = painter.device()->devicePixelRatioF();
-    const ScopeBackdrop::Key key { m_version, layout.mapping, size(), ratio, LabelFont() };
-    const QImage& backdrop
-        = m_backdrop.Picture(key, [&](QPainter& onImage) { PaintBackdrop(onImage, target, layout, m_labels); });
-    Paint(painter, target, layout, m_trace.Shape(m_points, m_settings.playMode, m_version, layout.mapping, unit),
-          m_labels, &backdrop);
+    const QPaintDevice* device = painter.device();
+    const ScopeLayout layout = LayoutFor(target, device);
+    const ScopeBackdrop::Key key { m_version, layout.mapping,     size(),       device->devicePixelRatioF(),
+                                   device->logicalDpiX(), device->logicalDpiY(), LabelFont() };
+    const QImage& picture = m_backdrop.Picture(key, [&](QPainter& onImage) {
+        const double unit = Unit(onImage.device());
+        PaintBackdrop(onImage, target, layout, m_labels);
+        PaintTraceIn(onImage, target, layout, m_trace.Shape(m_points, m_settings.playMode, m_version, layout.mapping, unit));
+    });
+    painter.drawImage(target.topLeft(), picture);
+    PaintOverlay(painter, layout.mapping, m_overlay, Unit(device));
 }
 
 void CEditScope::PaintBackdrop(QPainter& painter, const QRectF& target, const ScopeLayout& layout,
@@ -107,27 +110,28 @@ void CEditScope::PaintBackdrop(QPainter& painter, const QRectF& target, const Sc
     painter.restore();
 }
 
-void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
-                       LabelTexts& labels, const QImage* backdrop) const
+void CEditScope::PaintTraceIn(QPainter& painter, const QRectF& target, const ScopeLayout& layout,
+                              const TraceShape& trace) const
 {
     painter.save();
-    const double unit = Unit(painter.device());
-    if (backdrop)
-        painter.drawImage(target.topLeft(), *backdrop);
-    else
-        PaintBackdrop(painter, target, layout, labels);
     if (m_visibleX) {
         // Lines run on to the samples beyond the visible range; the plot's
         // columns (frame columns included) hold them.
         const QRectF& plot = layout.mapping.Plot();
-        painter.save();
+        const double unit = Unit(painter.device());
         painter.setClipRect(QRectF(plot.left(), target.top(), plot.width() + unit, target.height()), Qt::IntersectClip);
-        PaintTrace(painter, trace, PenScale(painter.device()));
-        painter.restore();
-    } else {
-        PaintTrace(painter, trace, PenScale(painter.device()));
     }
-    PaintOverlay(painter, layout.mapping, m_overlay, unit);
+    PaintTrace(painter, trace, PenScale(painter.device()));
+    painter.restore();
+}
+
+void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
+                       LabelTexts& labels) const
+{
+    PaintBackdrop(painter, target, layout, labels);
+    PaintTraceIn(painter, target, layout, trace);
+    painter.save();
+    PaintOverlay(painter, layout.mapping, m_overlay, Unit(painter.device()));
     painter.restore();
 }
 

@@ -11,6 +11,9 @@ const QImage& ScopeBackdrop::Picture(const Key& key, const std::function<void(QP
     if (m_image.size() != pixels)
         m_image = QImage(pixels, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(key.pixelRatio);
+    constexpr double kMetresPerInch = 0.0254;
+    m_image.setDotsPerMeterX(qRound(key.dpiX / kMetresPerInch));
+    m_image.setDotsPerMeterY(qRound(key.dpiY / kMetresPerInch));
     {
         QPainter painter(&m_image);
         paint(painter);

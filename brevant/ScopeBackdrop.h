@@ -11,16 +11,17 @@
 
 class QPainter;
 
-// An on-screen pane without its trace and marks (margin, screen, graticule,
-// zero line, frame, ticks and labels), painted once into an opaque image
-// and copied on every repaint: moving a cursor or uncovering the window
-// then costs one copy, the trace and the marks.
+// An on-screen pane without the marks of its cursors (margin, screen,
+// graticule, zero line, frame, ticks, labels and trace), painted once into
+// an opaque image and copied on every repaint: moving a cursor or
+// uncovering the window then costs one copy and the marks.
 //
 // Rule: the picture stays valid while its key is unchanged: the version of
 // the pane's points and settings (visible range included), the mapping
 // (which holds the shared left edge), the size in pixels, the device pixel
-// ratio and the label font. Picture() compares the key and paints again on
-// any difference; that comparison is its one invalidation path.
+// ratio, the logical dots per inch (which size the labels and marks) and
+// the label font. Picture() compares the key and paints again on any
+// difference; that comparison is its one invalidation path.
 class ScopeBackdrop {
 public:
     struct Key {
@@ -28,12 +29,13 @@ public:
         ScopeMapping mapping;
         QSize size;
         double pixelRatio = 1.0;
+        int dpiX = 96, dpiY = 96;
         QFont font;
         bool operator==(const Key& other) const = default;
     };
 
-    // `paint` draws the backdrop, in the pane's coordinates, on an image of
-    // key.size logical pixels at key.pixelRatio.
+    // `paint` draws the picture, in the pane's coordinates, on an image of
+    // key.size logical pixels at key.pixelRatio and key's dots per inch.
     const QImage& Picture(const Key& key, const std::function<void(QPainter&)>& paint);
 
 private:

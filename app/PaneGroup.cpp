@@ -37,8 +37,7 @@ bool SameRange(const ValueRange& a, const ValueRange& b)
 } // namespace
 
 PaneGroup::PaneGroup(CEditScope& modulating, CEditScope& carrier, CEditScope& modulated, CBarsDialog& window)
-    : QObject(&window)
-    , m_panes { &modulating, &carrier, &modulated }
+    : m_panes { &modulating, &carrier, &modulated }
     , m_window(window)
 {
     for (CEditScope* pane : m_panes) {

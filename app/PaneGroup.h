@@ -46,7 +46,8 @@ public:
     static constexpr double kPanFraction = 0.1; // of the window, per arrow key
     static constexpr double kDragPixels = 4.0;  // less is a click
 
-    // The panes top to bottom; `window` holds them and the status bar.
+    // The panes top to bottom; `window` holds them and the status bar, and
+    // outlives this object (the window's member, declared after the panes).
     PaneGroup(CEditScope& modulating, CEditScope& carrier, CEditScope& modulated, CBarsDialog& window);
 
     const XZoom& Zoom() const { return m_zoom; }

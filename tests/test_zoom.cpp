@@ -11,10 +11,12 @@
 #include "brevant/ScopeReadout.h"
 #include "brevant/ScopeTrace.h"
 #include "brevant/ScopeZoom.h"
+#include "brevant/TraceDots.h"
 #include "engine/EngineConstants.h"
 #include "platform/Ids.h"
 #include "res/resource.h"
 
+#include <QPainter>
 #include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -87,6 +89,7 @@ private slots:
     void traceValues();
     void readoutText();
     void zoomedTraceKeepsFullDetail();
+    void sampleDotsMatchEllipses();
     void wheelZoomsThreePanesAlike();
     void keysZoomAndPan();
     void zoomStopsAtAFewSamplesAndAtTheWholeSignal();
@@ -250,6 +253,46 @@ void TestZoom::zoomedTraceKeepsFullDetail()
     QVERIFY2(std::abs(static_cast<int>(shape.spans.size()) - columns) <= 2, qPrintable(QString::number(shape.spans.size())));
     for (const QRect& span : shape.spans)
         QVERIFY(span.left() >= map.Plot().left() - 1 && span.left() <= map.Plot().right() + 1);
+}
+
+// The copied dot pictures land where the ellipses they replace would: on
+// centres at every quarter pixel and between, no pixel differs by more
+// than antialiasing at an eighth of a pixel can make it.
+void TestZoom::sampleDotsMatchEllipses()
+{
+    std::vector<QPointF> centres;
+    for (int i = 0; i < 12; ++i)
+        centres.emplace_back(10.0 + 12.0 * i + 0.13 * i, 10.0 + 0.37 * i);
+    const QColor colour = QColor::fromRgba(ScopePalette::Trace);
+    QImage pictures(180, 30, QImage::Format_ARGB32_Premultiplied);
+    QImage ellipses = pictures;
+    pictures.fill(Qt::black);
+    ellipses.fill(Qt::black);
+    {
+        QPainter painter(&pictures);
+        DrawSampleDots(painter, centres, 1.6, 1.0, colour);
+    }
+    {
+        QPainter painter(&ellipses);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(colour, 1.0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(colour);
+        for (const QPointF& centre : centres)
+            painter.drawEllipse(centre, 1.6, 1.6);
+    }
+    int worst = 0;
+    long long lit = 0;
+    for (int y = 0; y < pictures.height(); ++y) {
+        for (int x = 0; x < pictures.width(); ++x) {
+            const QRgb a = pictures.pixel(x, y), b = ellipses.pixel(x, y);
+            worst = std::max(worst, std::abs(qRed(a) - qRed(b)));
+            lit += qRed(a) > 100;
+        }
+    }
+    QVERIFY2(worst <= 80, qPrintable(QString::number(worst)));
+    QVERIFY(lit >= 12 * 9);  // each dot some 3 pixels across at least
 }
 
 void TestZoom::wheelZoomsThreePanesAlike()

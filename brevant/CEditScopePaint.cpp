@@ -84,6 +84,13 @@ void CEditScope::paintEvent(QPaintEvent*)
     const QRectF target(rect());
     const QPaintDevice* device = painter.device();
     const ScopeLayout layout = LayoutFor(target, device);
+    if (!m_visibleX && m_overlay.IsEmpty()) {
+        m_backdrop.Drop();
+        const double unit = Unit(device);
+        Paint(painter, target, layout, m_trace.Shape(m_points, m_settings.playMode, m_version, layout.mapping, unit),
+              m_labels);
+        return;
+    }
     const ScopeBackdrop::Key key { m_version, layout.mapping,     size(),       device->devicePixelRatioF(),
                                    device->logicalDpiX(), device->logicalDpiY(), LabelFont() };
     const QImage& picture = m_backdrop.Picture(key, [&](QPainter& onImage) {

@@ -21,3 +21,9 @@ const QImage& ScopeBackdrop::Picture(const Key& key, const std::function<void(QP
     m_key = key;
     return m_image;
 }
+
+void ScopeBackdrop::Drop()
+{
+    m_key.reset();
+    m_image = QImage();
+}

@@ -14,7 +14,9 @@ class QPainter;
 // An on-screen pane without the marks of its cursors (margin, screen,
 // graticule, zero line, frame, ticks, labels and trace), painted once into
 // an opaque image and copied on every repaint: moving a cursor or
-// uncovering the window then costs one copy and the marks.
+// uncovering the window then costs one copy and the marks. The pane keeps
+// it only while it is zoomed or shows marks, the times a repaint is
+// frequent; otherwise it paints directly and holds no image.
 //
 // Rule: the picture stays valid while its key is unchanged: the version of
 // the pane's points and settings (visible range included), the mapping
@@ -37,6 +39,8 @@ public:
     // `paint` draws the picture, in the pane's coordinates, on an image of
     // key.size logical pixels at key.pixelRatio and key's dots per inch.
     const QImage& Picture(const Key& key, const std::function<void(QPainter&)>& paint);
+    // Gives the picture's memory back; the next Picture() paints again.
+    void Drop();
 
 private:
     std::optional<Key> m_key;

@@ -90,6 +90,7 @@ private slots:
     void readoutText();
     void zoomedTraceKeepsFullDetail();
     void sampleDotsMatchEllipses();
+    void keptPictureEqualsPaintingAfresh();
     void wheelZoomsThreePanesAlike();
     void keysZoomAndPan();
     void zoomStopsAtAFewSamplesAndAtTheWholeSignal();
@@ -293,6 +294,41 @@ void TestZoom::sampleDotsMatchEllipses()
     }
     QVERIFY2(worst <= 80, qPrintable(QString::number(worst)));
     QVERIFY(lit >= 12 * 9);  // each dot some 3 pixels across at least
+}
+
+// While zoomed with cursors a pane repaints from its kept picture; the
+// screen shows what Render() paints afresh, pixel for pixel, and a moved
+// cursor leaves nothing behind.
+void TestZoom::keptPictureEqualsPaintingAfresh()
+{
+    CEditScope pane;
+    pane.resize(640, 160);
+    std::vector<double> x(400), y(400);
+    for (int j = 0; j < 400; ++j) {
+        x[j] = j * SAMPLE_STEP;
+        y[j] = std::sin(x[j]);
+    }
+    pane.SetXScaleTo(engine::XFullScale(400));
+    pane.SetYScaleTo(2.2);
+    pane.PlaySignal(x.data(), y.data(), 400);
+    pane.SetVisibleXRange(ValueRange { 20.0, 35.0 });
+    ScopeOverlay marks;
+    marks.hover = 30.0;
+    marks.first = 22.5;
+    pane.SetOverlay(marks);
+
+    QImage screen(pane.size(), QImage::Format_ARGB32_Premultiplied);
+    pane.render(&screen);  // builds the picture
+    marks.hover = 31.0;
+    pane.SetOverlay(marks);
+    pane.render(&screen);  // copies it, the cursor one step on
+
+    QImage afresh(pane.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&afresh);
+        pane.Render(painter, QRectF(afresh.rect()));
+    }
+    QCOMPARE(screen, afresh);
 }
 
 void TestZoom::wheelZoomsThreePanesAlike()

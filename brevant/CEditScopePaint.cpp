@@ -91,7 +91,9 @@ void CEditScope::paintEvent(QPaintEvent*)
               m_labels);
         return;
     }
-    const ScopeBackdrop::Key key { m_version, layout.mapping,     size(),       device->devicePixelRatioF(),
+    // Zoomed or with marks, repaints come often (every move of the mouse):
+    // the pane without its marks is kept as a picture and copied.
+    const ScopeBackdrop::Key key { m_version, layout.mapping, size(), device->devicePixelRatioF(),
                                    device->logicalDpiX(), device->logicalDpiY(), LabelFont() };
     const QImage& picture = m_backdrop.Picture(key, [&](QPainter& onImage) {
         const double unit = Unit(onImage.device());

@@ -40,7 +40,8 @@ const CommandEntry<CQuendraDlg> kCommands[] = {
 
 bool CQuendraDlg::OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui)
 {
-    return Dispatch(this, kCommands, id, request, ui) || CTBDialog::OnCmdMsg(id, request, ui);
+    return Dispatch(this, kCommands, id, request, ui) || m_panes.OnCmdMsg(id, request, ui)
+        || CTBDialog::OnCmdMsg(id, request, ui);
 }
 
 void CQuendraDlg::OnRefresh()

@@ -10,6 +10,7 @@
 // the questions at closing).
 
 #include "app/ViewChoices.h"
+#include "app/PaneGroup.h"
 #include "brevant/CEditScope.h"
 #include "brevant/CSignal.h"
 #include "brevant/CTBDialog.h"
@@ -143,6 +144,9 @@ public:
     const CEditScope& ModulatedPane() const { return m_scopeModulated; }
     const QString& ModulatingFile() const { return m_modulatingFile; }
     const QString& ModulatedFile() const { return m_modulatedFile; }
+    // The zoom and cursors the three panes share.
+    PaneGroup& Panes() { return m_panes; }
+    const PaneGroup& Panes() const { return m_panes; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -187,4 +191,5 @@ private:
     QLabel* m_parameterLine = nullptr;
     QLabel* m_truncationWarning = nullptr;
     sound::SoundPlayer* m_player = nullptr;  // a child of the window
+    PaneGroup m_panes{m_scopeModulating, m_scopeCarrier, m_scopeModulated, *this};  // after the panes
 };

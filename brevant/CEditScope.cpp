@@ -55,6 +55,34 @@ void CEditScope::PlaySignal(const double* x, const double* y, int n)
         m_points[i] = QPointF(x[i], y[i]);
     m_extent = DataExtent::Of(m_points);
     Changed();
+    emit SignalPlayed();
+}
+
+ScopeScale CEditScope::Scale() const
+{
+    ScopeScale scale(m_settings, m_extent);
+    if (m_visibleX)
+        scale.ShowX(*m_visibleX);
+    return scale;
+}
+
+void CEditScope::SetVisibleXRange(const std::optional<ValueRange>& range)
+{
+    const bool same = range.has_value() == m_visibleX.has_value()
+        && (!range || (range->lo == m_visibleX->lo && range->hi == m_visibleX->hi));
+    if (!same)
+        Store(m_visibleX, range);
+}
+
+void CEditScope::SetOverlay(const ScopeOverlay& overlay)
+{
+    if (overlay == m_overlay)
+        return;
+    // Only the columns the marks leave and reach are painted again; the
+    // trace is kept, as nothing it is built from has changed.
+    const ScopeMapping map = MappingFor(QRectF(rect()), this);
+    update(OverlayRegion(map, m_overlay) + OverlayRegion(map, overlay));
+    m_overlay = overlay;
 }
 
 void CEditScope::ShareLeftEdge(std::initializer_list<CEditScope*> panes)

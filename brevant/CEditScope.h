@@ -1,6 +1,8 @@
 #pragma once
 
 #include "brevant/BitMarkers.h"
+#include "brevant/ScopeBackdrop.h"
+#include "brevant/ScopeOverlay.h"
 #include "brevant/ScopeScale.h"
 #include "brevant/ScopeTrace.h"
 
@@ -83,7 +85,14 @@ inline constexpr QRgb BitValue = 0xff8fb9d3;
 // min-to-max span per column, elsewhere as an antialiased line (ScopeTrace.h
 // has the rules). On screen the trace, the label texts and the label margin
 // are worked out once per change of data, settings or size and kept between
-// repaints (each cache below states its rule).
+// repaints, and so is a picture of the pane without the cursors' marks
+// (each cache below states its rule).
+//
+// A visible x range (SetVisibleXRange) shows part of the x window, as a
+// zoomed time axis does: the trace is built from the samples in it (and one
+// beyond each end) with the same rules, so it keeps its full detail, and is
+// clipped to the plot. The overlay (cursors and a zoom band, ScopeOverlay.h)
+// is drawn over the trace and repaints only the columns it moves across.
 //
 // Setters store the value and schedule a repaint; callers may invalidate
 // again (update()) as the program does after PlaySignal. Render() draws
@@ -121,6 +130,14 @@ public:
     // one such group (a later call moves it) and leaves it when destroyed.
     static void ShareLeftEdge(std::initializer_list<CEditScope*> panes);
 
+    // Part of the fitted x window to show; nullopt (the default) shows it all.
+    void SetVisibleXRange(const std::optional<ValueRange>& range);
+    const std::optional<ValueRange>& VisibleXRange() const { return m_visibleX; }
+    // The x window of the whole signal, whatever part is shown.
+    ValueRange FullXRange() const { return FitXRange(m_settings, m_extent); }
+    void SetOverlay(const ScopeOverlay& overlay);
+    const ScopeOverlay& Overlay() const { return m_overlay; }
+
     const ScopeSettings& Settings() const { return m_settings; }
     const std::vector<QPointF>& Points() const { return m_points; }
     const BitMarks& Marks() const { return m_bitMarks; }
@@ -129,8 +146,9 @@ public:
     BitMarkLayout BitMarksFor(const ScopeLayout& layout, const QPaintDevice* device) const;
     double XFullScale() const { return m_settings.xFullScale; }
     double YFullScale() const { return m_settings.yFullScale; }
-    // The windows fitted to the settings and points.
-    ScopeScale Scale() const { return ScopeScale(m_settings, m_extent); }
+    // The windows fitted to the settings and points, x narrowed to the
+    // visible range when one is set.
+    ScopeScale Scale() const;
     QFont LabelFont() const;
 
     // Paints the pane into `target` of any device (screen, printer, image)
@@ -142,6 +160,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // After every PlaySignal: the pane shows new points.
+    void SignalPlayed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -182,6 +204,12 @@ private:
 
     void Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
                LabelTexts& labels) const;
+    // Everything but the trace and the marks, then the trace (clipped to the
+    // plot's columns while part of the x window is shown).
+    void PaintBackdrop(QPainter& painter, const QRectF& target, const ScopeLayout& layout, LabelTexts& labels) const;
+    // The bits' values are written over the trace.
+    void PaintTraceIn(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
+                      LabelTexts& labels) const;
     // `unit` is painter units per screen pixel, `penScale` device pixels per
     // screen pixel (the width of a cosmetic pen).
     void PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const BitMarkLayout& marks,
@@ -215,8 +243,11 @@ private:
     QString m_xTitle, m_yTitle;
     BitMarks m_bitMarks;
     bool m_bitMarksShown = true;
+    std::optional<ValueRange> m_visibleX;
+    ScopeOverlay m_overlay;
     unsigned m_version = 0; // counts every setter and PlaySignal, for the caches
     TraceCache m_trace;
+    ScopeBackdrop m_backdrop;
     LabelTexts m_labels;
     mutable std::optional<MarginMemo> m_margin;
     std::shared_ptr<EdgeGroup> m_edgeGroup;

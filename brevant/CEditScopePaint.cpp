@@ -1,7 +1,9 @@
-// The painting of a scope pane, in three passes: the back (margin, screen,
-// graticule, zero line, frame), the trace, the front (ticks and labels,
-// outside the plot).
+// The painting of a scope pane, in three passes: the backdrop (margin,
+// screen, graticule, zero line, frame, and the ticks and labels outside the
+// plot), the trace, the marks of the cursors (ScopeOverlay.h). On screen the
+// first two are painted once into a picture and copied (ScopeBackdrop.h).
 #include "brevant/CEditScope.h"
+#include "brevant/TraceDots.h"
 
 #include "brevant/TimeTicks.h"
 
@@ -84,23 +86,35 @@ void CEditScope::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRectF target(rect());
-    const ScopeLayout layout = LayoutFor(target, painter.device());
-    const double unit = Unit(painter.device());
-    Paint(painter, target, layout, m_trace.Shape(m_points, m_settings.playMode, m_version, layout.mapping, unit),
-          m_labels);
+    const QPaintDevice* device = painter.device();
+    const ScopeLayout layout = LayoutFor(target, device);
+    if (!m_visibleX && m_overlay.IsEmpty()) {
+        m_backdrop.Drop();
+        const double unit = Unit(device);
+        Paint(painter, target, layout, m_trace.Shape(m_points, m_settings.playMode, m_version, layout.mapping, unit),
+              m_labels);
+        return;
+    }
+    // Zoomed or with marks, repaints come often (every move of the mouse):
+    // the pane without its marks is kept as a picture and copied.
+    const ScopeBackdrop::Key key { m_version, layout.mapping, size(), device->devicePixelRatioF(),
+                                   device->logicalDpiX(), device->logicalDpiY(), LabelFont() };
+    const QImage& picture = m_backdrop.Picture(key, [&](QPainter& onImage) {
+        const double unit = Unit(onImage.device());
+        PaintBackdrop(onImage, target, layout, m_labels);
+        PaintTraceIn(onImage, target, layout, m_trace.Shape(m_points, m_settings.playMode, m_version, layout.mapping, unit),
+                     m_labels);
+    });
+    painter.drawImage(target.topLeft(), picture);
+    PaintOverlay(painter, layout.mapping, m_overlay, Unit(device));
 }
 
-void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
-                       LabelTexts& labels) const
+void CEditScope::PaintBackdrop(QPainter& painter, const QRectF& target, const ScopeLayout& layout,
+                               LabelTexts& labels) const
 {
     painter.save();
     const double unit = Unit(painter.device());
-    const BitMarkLayout marks = BitMarksFor(layout, painter.device());
-    PaintBack(painter, target, layout, marks, unit);
-    PaintTrace(painter, trace, PenScale(painter.device()));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(LabelFont());
-    PaintBitValues(painter, layout, marks, labels);
+    PaintBack(painter, target, layout, BitMarksFor(layout, painter.device()), unit);
     if (layout.labels) {
         PaintYLabels(painter, layout, unit, labels);
         PaintXLabels(painter, layout, unit, labels);
@@ -113,6 +127,37 @@ BitMarkLayout CEditScope::BitMarksFor(const ScopeLayout& layout, const QPaintDev
     if (!m_bitMarksShown)
         return {};
     return LayOutBitMarks(m_bitMarks, layout.mapping, Unit(device));
+}
+
+void CEditScope::PaintTraceIn(QPainter& painter, const QRectF& target, const ScopeLayout& layout,
+                              const TraceShape& trace, LabelTexts& labels) const
+{
+    painter.save();
+    if (m_visibleX) {
+        // Lines run on to the samples beyond the visible range; the plot's
+        // columns (frame columns included) hold them.
+        const QRectF& plot = layout.mapping.Plot();
+        const double unit = Unit(painter.device());
+        painter.setClipRect(QRectF(plot.left(), target.top(), plot.width() + unit, target.height()), Qt::IntersectClip);
+    }
+    PaintTrace(painter, trace, PenScale(painter.device()));
+    painter.restore();
+    // The bits' values are written over the trace.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(LabelFont());
+    PaintBitValues(painter, layout, BitMarksFor(layout, painter.device()), labels);
+    painter.restore();
+}
+
+void CEditScope::Paint(QPainter& painter, const QRectF& target, const ScopeLayout& layout, const TraceShape& trace,
+                       LabelTexts& labels) const
+{
+    PaintBackdrop(painter, target, layout, labels);
+    PaintTraceIn(painter, target, layout, trace, labels);
+    painter.save();
+    PaintOverlay(painter, layout.mapping, m_overlay, Unit(painter.device()));
+    painter.restore();
 }
 
 void CEditScope::PaintBack(QPainter& painter, const QRectF& target, const ScopeLayout& layout,
@@ -167,8 +212,7 @@ void CEditScope::PaintTrace(QPainter& painter, const TraceShape& trace, double p
     for (const QPolygonF& line : trace.lines)
         painter.drawPolyline(line);
     painter.drawLines(trace.stems.data(), static_cast<int>(trace.stems.size()));
-    for (const QPointF& dot : trace.dots)
-        painter.drawEllipse(dot, trace.dotRadius, trace.dotRadius);
+    DrawSampleDots(painter, trace.dots, trace.dotRadius, penScale, colour);
     painter.setBrush(Qt::NoBrush);
 }
 

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cmath>
 #include <vector>
 
 // The scale arithmetic of a scope pane, free of widgets and painting: the
@@ -173,6 +174,13 @@ public:
 
     const ValueRange& X() const { return m_x; }
     const ValueRange& Y() const { return m_y; }
+    // Shows `visible` on the x axis instead of the fitted window (a zoomed
+    // time axis); a range that is not finite and increasing is ignored.
+    void ShowX(const ValueRange& visible)
+    {
+        if (visible.hi > visible.lo && std::isfinite(visible.Span()))
+            m_x = visible;
+    }
 
     // The left margin (label room, ticks and gap) that the y labels of this
     // pane need in `target`; a small border when it shows no labels.

@@ -23,12 +23,14 @@ bool IsFinitePoint(const QPointF& p)
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
-// Maps values to pixels no further than a pixel beyond the plot.
+// Maps values to pixels no further than a pixel beyond the plot in y, and
+// a plot's width beyond it in x: far enough for the line to a sample just
+// outside a zoomed range to keep its slope up to the plot's edge.
 class ClampedPixels {
 public:
     explicit ClampedPixels(const ScopeMapping& mapping)
         : m_mapping(mapping)
-        , m_bounds(mapping.Plot().adjusted(-1.0, -1.0, 1.0, 1.0))
+        , m_bounds(mapping.Plot().adjusted(-mapping.Plot().width(), -1.0, mapping.Plot().width(), 1.0))
     {
     }
 
@@ -43,8 +45,25 @@ private:
 
 using Points = std::span<const QPointF>;
 
+// The points that fall in `window`, with one more beyond each end, so that
+// the line runs on to the plot's edges; all of them when x does not rise.
+Points VisibleSlice(const std::vector<QPointF>& points, const ValueRange& window)
+{
+    const Points all(points);
+    const auto byX = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
+    if (!std::is_sorted(all.begin(), all.end(), byX))
+        return all;
+    auto first = std::lower_bound(all.begin(), all.end(), QPointF(window.lo, 0.0), byX);
+    auto last = std::upper_bound(first, all.end(), QPointF(window.hi, 0.0), byX);
+    if (first != all.begin())
+        --first;
+    if (last != all.end())
+        ++last;
+    return all.subspan(static_cast<std::size_t>(first - all.begin()), static_cast<std::size_t>(last - first));
+}
+
 // The runs of finite points between non-finite ones.
-std::vector<Points> FiniteRuns(const std::vector<QPointF>& points)
+std::vector<Points> FiniteRuns(Points points)
 {
     std::vector<Points> runs;
     std::size_t begin = 0;
@@ -52,7 +71,7 @@ std::vector<Points> FiniteRuns(const std::vector<QPointF>& points)
         if (i < points.size() && IsFinitePoint(points[i]))
             continue;
         if (i > begin)
-            runs.push_back(Points(points).subspan(begin, i - begin));
+            runs.push_back(points.subspan(begin, i - begin));
         begin = i + 1;
     }
     return runs;
@@ -167,7 +186,7 @@ TraceShape BuildTrace(const std::vector<QPointF>& points, int playMode, const Sc
         return shape;
     }
     const ClampedPixels pixel(mapping);
-    for (const Points run : FiniteRuns(points))
+    for (const Points run : FiniteRuns(VisibleSlice(points, mapping.X())))
         AddRun(shape, run, pixel, playMode == ScopeCode::PlaySteps, unit);
     return shape;
 }

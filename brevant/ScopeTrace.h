@@ -13,9 +13,13 @@
 // The geometry of a trace in painter coordinates, built from the points a
 // pane holds through its mapping; the pane only draws what it is given.
 //
-// A point with a non-finite x or y is skipped and breaks the trace into
-// runs. Coordinates are clamped to a pixel beyond the plot, so no value can
-// send a coordinate to the rasteriser unbounded.
+// Only the points in the mapping's x window are used, with one neighbour
+// beyond each end (the window is part of the signal when the time axis is
+// zoomed; the pane clips to the plot), when their x rises; all of them
+// otherwise. A point with a non-finite x or y is skipped and breaks the
+// trace into runs. Coordinates are clamped to a pixel beyond the plot in y
+// and a plot's width beyond it in x, so no value can send a coordinate to
+// the rasteriser unbounded.
 //
 // A run with at least one sample per pixel column (no two consecutive
 // samples more than one column apart) becomes one span per column, from the

@@ -92,6 +92,10 @@ inline constexpr unsigned ID_SOUND_EXPORT_WAV = 33062;
 inline constexpr unsigned ID_SPECTRUM_VIEW_HERTZ = 33040;
 inline constexpr unsigned ID_SPECTRUM_VIEW_DECIBEL = 33041;
 inline constexpr unsigned ID_SPECTRUM_CARRIER_COUNT = 33042;
+// Zoom and cursors of the main window's panes.
+inline constexpr unsigned ID_VIEW_SHOW_ALL = 33020;
+inline constexpr unsigned ID_VIEW_ZOOM_IN = 33021;
+inline constexpr unsigned ID_VIEW_ZOOM_OUT = 33022;
 
 // Strings.
 inline constexpr unsigned IDS_SIM_TIME_TOO_LOW = 32790;
@@ -180,6 +184,13 @@ inline constexpr unsigned IDS_SPECTRUM_LEGEND_ALIAS = 41104;
 // Axis titles of the panes; %1 is the time unit.
 inline constexpr unsigned IDS_TIME_AXIS_TITLE = 41000;
 inline constexpr unsigned IDS_VOLTAGE_AXIS_TITLE = 41001;
+// The cursor readout of the status bar (app/CursorReadout.h).
+inline constexpr unsigned IDS_CURSOR_READOUT = 41050;
+inline constexpr unsigned IDS_CURSOR_INTERVAL = 41051;
+inline constexpr unsigned IDS_CURSOR_TIME = 41052;
+inline constexpr unsigned IDS_CURSOR_RATE = 41053;
+inline constexpr unsigned IDS_CURSOR_VALUE = 41054;
+inline constexpr unsigned IDS_CURSOR_NO_VALUE = 41055;
 
 // Limits of our own, shown in the messages above.
 inline constexpr int MAX_SEQUENCE_LENGTH = 100000;

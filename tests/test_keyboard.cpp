@@ -783,9 +783,9 @@ void TestKeyboard::commandsReachableThroughAccessibility()
     }
     // The 16 prescribed commands, the six picture and print items and the
     // Apri and CSV items in the File menus, Lingua > Italiano, English,
-    // Costellazione, Ascolta and Esporta audio (WAV), Tempo in secondi and
-    // Bit sui pannelli.
-    QCOMPARE(menuCommands.size(), std::size_t(16 + 6 + 2 + 2 + 3 + 2));
+    // Costellazione, Ascolta and Esporta audio (WAV), Tempo in secondi,
+    // Bit sui pannelli and the three zoom commands of Visualizza.
+    QCOMPARE(menuCommands.size(), std::size_t(16 + 6 + 2 + 2 + 3 + 2 + 3));
     QVERIFY(menuItems == menuCommands);
     QCOMPARE(buttonNames, (QStringList{
                               QStringLiteral("Esci"),

@@ -116,6 +116,8 @@ void CEditScope::PaintBackdrop(QPainter& painter, const QRectF& target, const Sc
     const double unit = Unit(painter.device());
     PaintBack(painter, target, layout, BitMarksFor(layout, painter.device()), unit);
     if (layout.labels) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setFont(LabelFont());
         PaintYLabels(painter, layout, unit, labels);
         PaintXLabels(painter, layout, unit, labels);
     }

@@ -547,7 +547,7 @@ void TestZoom::menuShowsWholeSignal()
     window.UpdateAllCommandUI();
     QAction* showAll = ActionOf(window, ID_VIEW_SHOW_ALL);
     QVERIFY(showAll->isEnabled());
-    QCOMPARE(showAll->text(), QStringLiteral("Mostra &tutto il segnale"));
+    QCOMPARE(showAll->text(), QStringLiteral("M&ostra tutto il segnale"));
     showAll->trigger();
     QVERIFY(!window.Panes().Zoom().IsZoomed());
     QVERIFY(!window.ModulatedPane().Overlay().first);

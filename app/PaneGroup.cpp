@@ -153,7 +153,8 @@ void PaneGroup::ShowReadout()
     const auto valueAt = [t](const CEditScope& pane) {
         return TraceValueAt(pane.Points(), t, pane.Settings().playMode == ScopeCode::PlaySteps);
     };
-    CursorReading reading { t, valueAt(*m_panes[0]), valueAt(*m_panes[1]), valueAt(*m_panes[2]), std::nullopt };
+    CursorReading reading { t, valueAt(*m_panes[0]), valueAt(*m_panes[1]), valueAt(*m_panes[2]), std::nullopt,
+                            m_panes[0]->Settings().secondsPerX };
     if (m_overlay.first && m_overlay.second)
         reading.interval = *m_overlay.second - *m_overlay.first;
     else if (m_overlay.first)

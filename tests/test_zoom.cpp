@@ -207,6 +207,19 @@ void TestZoom::readoutText()
                                                         "Vmto = -1.5e-17 V   \u0394t = 0.5 rad   1/\u0394t = 2 1/rad"));
     reading.interval = 0.0;
     QVERIFY(CursorReadoutText(reading).endsWith(QStringLiteral("\u0394t = 0 rad   1/\u0394t = \u2014")));
+
+    // With the panes in seconds: the unit's prefix follows the magnitude.
+    // One carrier period of 1500 Hz is 666.7 µs; three of them 2 ms, 500 Hz.
+    const double perX = (1.0 / 1500.0) / 6.283185308;
+    CursorReading timed { 6.283185308, 1.0, std::nullopt, std::nullopt, 3 * 6.283185308, perX };
+    QCOMPARE(CursorReadoutText(timed), QStringLiteral("t = 666.7 \u00b5s   Vm = 1 V   Vp = \u2014   Vmto = \u2014   "
+                                                      "\u0394t = 2 ms   1/\u0394t = 500 Hz"));
+    QCOMPARE(CursorTimeText(1.0, 2e-9), QStringLiteral("2 ns"));
+    QCOMPARE(CursorRateText(1.0, 2e-9), QStringLiteral("500 MHz"));
+    QCOMPARE(CursorTimeText(1.0, 1500.0), QStringLiteral("1500 s"));
+    QCOMPARE(CursorRateText(1.0, 1500.0), QStringLiteral("0.0006667 Hz"));
+    QCOMPARE(CursorRateText(1.0, 1e-12), QStringLiteral("1000 GHz"));
+    QCOMPARE(CursorTimeText(0.0, 1e-3), QStringLiteral("0 ns"));
 }
 
 // 3000 samples of a sine through a 1000-pixel pane zoomed 8 times: the
@@ -486,7 +499,10 @@ void TestZoom::cursorsReadTheSamples()
     const unsigned a = at >= t ? j : j - 1;
     const double onLine = vp.m_pY[a] + (at - vp.m_pX[a]) / (vp.m_pX[a + 1] - vp.m_pX[a]) * (vp.m_pY[a + 1] - vp.m_pY[a]);
     const CursorReading expected { at, window.Modulating().m_pY[j], onLine,
-                                   *TraceValueAt(window.ModulatedPane().Points(), at, false), std::nullopt };
+                                   *TraceValueAt(window.ModulatedPane().Points(), at, false), std::nullopt,
+                                   carrier.Settings().secondsPerX };
+    // The panes show time in seconds by default, and the readout with them.
+    QCOMPARE(carrier.Settings().secondsPerX, (1.0 / window.Params().carrierFrequency) / engine::PHASE_PERIOD);
     QCOMPARE(window.Panes().Readout(), CursorReadoutText(expected));
     QStatusBar* bar = window.Bars().StatusBar();
     QCOMPARE(bar->currentMessage(), window.Panes().Readout());
@@ -497,9 +513,12 @@ void TestZoom::cursorsReadTheSamples()
     QCOMPARE(*window.ModulatingPane().Overlay().first, at);
     const double second = map.PixelToX(column + 50);
     QCOMPARE(*window.ModulatingPane().Overlay().second, second);
-    const QString interval = CursorReadoutText({ second, {}, {}, {}, second - at }).section(QStringLiteral("   "), 4);
+    const double perX = carrier.Settings().secondsPerX;
+    const QString interval =
+        CursorReadoutText({ second, {}, {}, {}, second - at, perX }).section(QStringLiteral("   "), 4);
     QVERIFY2(window.Panes().Readout().endsWith(interval), qPrintable(window.Panes().Readout()));
-    QVERIFY(interval.contains(QStringLiteral("1/\u0394t = %1 1/rad").arg(QString::number(1.0 / (second - at), 'g', 4))));
+    // 50 pixels of a 8-times zoom at the default 1500 Hz: some tens of µs.
+    QVERIFY(interval.contains(QStringLiteral("1/\u0394t = %1 kHz").arg(QString::number(1e-3 / ((second - at) * perX), 'g', 4))));
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&carrier, &leave);

@@ -78,8 +78,8 @@ void CEditScope::Render(QPainter& painter, const QRectF& target) const
 {
     const ScopeLayout layout = LayoutFor(target, painter.device());
     LabelTexts labels;
-    Paint(painter, target, layout, BuildTrace(m_points, m_settings.playMode, layout.mapping, Unit(painter.device())),
-          labels);
+    Paint(painter, target, layout,
+          BuildTrace(m_points, m_settings.playMode, layout.mapping, Unit(painter.device()), DetailFor(painter)), labels);
 }
 
 void CEditScope::paintEvent(QPaintEvent*)
@@ -88,6 +88,14 @@ void CEditScope::paintEvent(QPaintEvent*)
     const QRectF target(rect());
     const QPaintDevice* device = painter.device();
     const ScopeLayout layout = LayoutFor(target, device);
+    if (DetailFor(painter) == TraceDetail::Exact) {
+        // A picture or a print of the pane (QWidget::render): every sample,
+        // and nothing kept from the screen.
+        LabelTexts labels;
+        Paint(painter, target, layout,
+              BuildTrace(m_points, m_settings.playMode, layout.mapping, Unit(device), TraceDetail::Exact), labels);
+        return;
+    }
     if (!m_visibleX && m_overlay.IsEmpty()) {
         m_backdrop.Drop();
         const double unit = Unit(device);

@@ -1,5 +1,8 @@
 #include "brevant/ScopeTrace.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -143,13 +146,13 @@ QPolygonF Polyline(Points run, const ClampedPixels& pixel, bool steps)
     return line;
 }
 
-void AddRun(TraceShape& shape, Points run, const ClampedPixels& pixel, bool steps, double unit)
+void AddRun(TraceShape& shape, Points run, const ClampedPixels& pixel, bool steps, double unit, bool columns)
 {
     if (run.size() == 1) {
         shape.dots.push_back(pixel(run.front()));
         return;
     }
-    if (AddSpans(shape.spans, run, pixel, unit, true, nullptr))
+    if (columns && AddSpans(shape.spans, run, pixel, unit, true, nullptr))
         return;
     shape.lines.push_back(Polyline(run, pixel, steps));
     const QPolygonF& line = shape.lines.back();
@@ -158,13 +161,14 @@ void AddRun(TraceShape& shape, Points run, const ClampedPixels& pixel, bool step
         shape.dots.insert(shape.dots.end(), line.begin(), line.end());
 }
 
-void AddStems(TraceShape& shape, const std::vector<QPointF>& points, const ScopeMapping& mapping, double unit)
+void AddStems(TraceShape& shape, const std::vector<QPointF>& points, const ScopeMapping& mapping, double unit,
+              bool columns)
 {
     const ClampedPixels pixel(mapping);
     std::vector<QPointF> finite;
     std::copy_if(points.begin(), points.end(), std::back_inserter(finite), IsFinitePoint);
     const double zeroY = pixel.Y(0.0);
-    if (finite.size() > 1 && AddSpans(shape.spans, finite, pixel, unit, false, &zeroY))
+    if (columns && finite.size() > 1 && AddSpans(shape.spans, finite, pixel, unit, false, &zeroY))
         return;
     for (const QPointF& value : finite) {
         const QPointF head = pixel(value);
@@ -177,17 +181,19 @@ void AddStems(TraceShape& shape, const std::vector<QPointF>& points, const Scope
 
 } // namespace
 
-TraceShape BuildTrace(const std::vector<QPointF>& points, int playMode, const ScopeMapping& mapping, double unit)
+TraceShape BuildTrace(const std::vector<QPointF>& points, int playMode, const ScopeMapping& mapping, double unit,
+                      TraceDetail detail)
 {
     TraceShape shape;
     shape.dotRadius = kSampleDot * unit;
+    const bool columns = detail == TraceDetail::Columns;
     if (playMode == ScopeCode::PlayStems) {
-        AddStems(shape, points, mapping, unit);
+        AddStems(shape, points, mapping, unit, columns);
         return shape;
     }
     const ClampedPixels pixel(mapping);
     for (const Points run : FiniteRuns(VisibleSlice(points, mapping.X())))
-        AddRun(shape, run, pixel, playMode == ScopeCode::PlaySteps, unit);
+        AddRun(shape, run, pixel, playMode == ScopeCode::PlaySteps, unit, columns);
     return shape;
 }
 
@@ -200,4 +206,22 @@ const TraceShape& TraceCache::Shape(const std::vector<QPointF>& points, int play
         m_key = std::move(key);
     }
     return m_shape;
+}
+
+// Column spans look like the line only on the screen's own pixel grid: a
+// vector device (PDF, SVG, printer, recorded picture) or a raster finer than
+// the screen's pixels (a double-size image, a high-density screen) gets the
+// exact line.
+TraceDetail DetailFor(const QPainter& painter)
+{
+    switch (painter.paintEngine()->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::SVG:
+    case QPaintEngine::Picture:
+        return TraceDetail::Exact;
+    default:
+        break;
+    }
+    const QTransform device = painter.deviceTransform();
+    return std::hypot(device.m11(), device.m12()) > 1.0 + 1e-9 ? TraceDetail::Exact : TraceDetail::Columns;
 }

@@ -30,6 +30,8 @@
 // PlaySteps) with a dot on each sample when they are 8 pixels or more apart.
 // Stems rise from the zero line; dense stems become spans from zero.
 
+class QPainter;
+
 struct TraceShape {
     std::vector<QRect> spans;        // dense runs: one min-to-max box per column
     std::vector<QPolygonF> lines;    // sparse runs, each an antialiased polyline
@@ -42,7 +44,15 @@ struct TraceShape {
 // over 96 on printers): a column is `unit` wide and a span at least `unit`
 // tall, as thick as the pen of a line; spans have whole coordinates, so
 // that they fill whole device pixels.
-TraceShape BuildTrace(const std::vector<QPointF>& points, int playMode, const ScopeMapping& mapping, double unit);
+// TraceDetail::Exact keeps every sample in lines and stems, with no column
+// spans: for pictures and prints, which are looked at closer than the
+// screen's pixels (vector files, paper, double-size images).
+enum class TraceDetail { Columns, Exact };
+TraceShape BuildTrace(const std::vector<QPointF>& points, int playMode, const ScopeMapping& mapping, double unit,
+                      TraceDetail detail = TraceDetail::Columns);
+// The detail a painter needs: Columns on the screen's own pixel grid, Exact
+// anywhere finer.
+TraceDetail DetailFor(const QPainter& painter);
 
 // The trace of an on-screen pane, built once per change of what it is
 // drawn from and kept between repaints.

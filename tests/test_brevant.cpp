@@ -6,6 +6,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -235,6 +238,7 @@ private slots:
     void sparseTraceStaysALine_data();
     void sparseTraceStaysALine();
     void stemsAsLinesOrSpans();
+    void picturesTakeTheExactTrace();
     void traceCacheRebuildsOnChange();
 
     void paneShowsWholeSignal_data();
@@ -835,6 +839,37 @@ void TestBrevant::stemsAsLinesOrSpans()
                                     [&](const QRect& span) { return span.left() == std::floor(spikeX); });
     QVERIFY(spike != dense.spans.end());
     QVERIFY(spike->top() <= manyMap.YToPixel(0.9));
+}
+
+// Pictures and prints are looked at closer than the screen's pixels: they
+// get every sample as a line, the screen its column spans.
+void TestBrevant::picturesTakeTheExactTrace()
+{
+    const std::vector<QPointF> points = CarrierPoints(3000, 1.0);
+    const ScopeMapping map = PlotOf(points, 400.0, ValueRange { -1.1, 1.1 });
+    const TraceShape exact = BuildTrace(points, ScopeCode::PlayLine, map, 1.0, TraceDetail::Exact);
+    QVERIFY(exact.spans.empty());
+    QCOMPARE(exact.lines.size(), std::size_t(1));
+    QCOMPARE(exact.lines.front().size(), qsizetype(points.size()));
+    QVERIFY(!BuildTrace(points, ScopeCode::PlayStems, map, 1.0).spans.empty());
+    QVERIFY(BuildTrace(points, ScopeCode::PlayStems, map, 1.0, TraceDetail::Exact).spans.empty());
+
+    const auto detailOn = [](QPaintDevice& device, double scale = 1.0) {
+        QPainter painter(&device);
+        painter.scale(scale, scale);
+        return DetailFor(painter);
+    };
+    QImage screen(100, 100, QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(detailOn(screen), TraceDetail::Columns);
+    QCOMPARE(detailOn(screen, 2.0), TraceDetail::Exact);
+    QImage dense(200, 200, QImage::Format_ARGB32_Premultiplied);
+    dense.setDevicePixelRatio(2.0);
+    QCOMPARE(detailOn(dense), TraceDetail::Exact);
+    QPicture recorded;
+    QCOMPARE(detailOn(recorded), TraceDetail::Exact);
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("p.pdf")));
+    QCOMPARE(detailOn(pdf), TraceDetail::Exact);
 }
 
 // The kept trace follows every change it is drawn from: points, play mode,

@@ -26,6 +26,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 #include <QToolBar>
 #include <QXmlStreamReader>
 
@@ -373,20 +375,24 @@ void TestPictures::svgHoldsPathsAndTexts()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
-    int drawings = 0;
+    std::vector<qsizetype> traceLengths;
     QStringList texts;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        // The panes draw their traces as lines, polylines or, where samples
-        // are denser than pixels, one span per column.
-        for (const char* shape : {"path", "polyline", "line", "rect"})
-            drawings += xml.name() == QLatin1String(shape);
+        // A picture keeps every sample of each trace as a vector line, as
+        // dense as the samples, not the screen's column spans.
+        if (xml.name() == QLatin1String("polyline"))
+            traceLengths.push_back(
+                xml.attributes().value(QLatin1String("points")).toString().split(u' ', Qt::SkipEmptyParts).size());
         if (xml.name() == QLatin1String("text"))
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY2(drawings >= 500, qPrintable(QString::number(drawings)));
+    std::sort(traceLengths.begin(), traceLengths.end());
+    // The carrier's and the modulated signal's 751 samples; the pulse
+    // train's steps, two points a sample but the last.
+    QCOMPARE(traceLengths, (std::vector<qsizetype>{751, 751, 2 * 751 - 1}));
     for (const QString& expected : {ResourceText(IDS_PICTURE_TITLE_PANES),
                                     QStringLiteral("ASK · A 1 V · fp 1500 Hz · T 20 ms · 10101010"),
                                     window->ModulatingPane().accessibleName(), window->CarrierPane().accessibleName(),

@@ -158,13 +158,15 @@ void CompareRun(benchmark::State& state, const Case& c)
     }
 #endif
 
-    std::vector<double> runTimes, bareTimes, numpyTimes, runPerBare, numpyPerRun;
-    for (auto _ : state) {
+    const auto timeRun = [&] {
         const Clock::time_point start = Clock::now();
         RunKernels(p, run);
         benchmark::DoNotOptimize(run.modulated.y.data());
         benchmark::ClobberMemory();
-        const Clock::time_point ran = Clock::now();
+        return seconds(start, Clock::now());
+    };
+    const auto timeBare = [&] {
+        const Clock::time_point start = Clock::now();
         BareVectorSines(phases.data(), sines.data(), nullptr, n);  // the carrier's
         if (qam)
             BareVectorSines(phases.data(), sines.data(), cosines.data(), symbolSamples);
@@ -173,9 +175,18 @@ void CompareRun(benchmark::State& state, const Case& c)
         benchmark::DoNotOptimize(sines.data());
         benchmark::DoNotOptimize(cosines.data());
         benchmark::ClobberMemory();
-        const Clock::time_point bare = Clock::now();
-        const double runSeconds = seconds(start, ran);
-        const double bareSeconds = seconds(ran, bare);
+        return seconds(start, Clock::now());
+    };
+
+    std::vector<double> runTimes, bareTimes, numpyTimes, runPerBare, numpyPerRun;
+    bool bareFirst = false;
+    for (auto _ : state) {
+        // The two take turns at going first, so that neither always finds
+        // the caches and the predictors as the other (or NumPy) left them.
+        const double bareBefore = bareFirst ? timeBare() : 0.0;
+        const double runSeconds = timeRun();
+        const double bareSeconds = bareFirst ? bareBefore : timeBare();
+        bareFirst = !bareFirst;
         state.SetIterationTime(runSeconds);
         runTimes.push_back(runSeconds * 1e6);
         bareTimes.push_back(bareSeconds * 1e6);

@@ -29,6 +29,8 @@
 #include "engine/TimeAxis.h"
 #include "params/ModParams.h"
 
+#include "RunBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -284,10 +286,5 @@ int main(int argc, char** argv)
         const std::string name = c.scheme + "/" + (c.simTime < 0.05 ? "751" : "3000");
         benchmark::RegisterBenchmark(name.c_str(), CompareRun, c)->UseManualTime();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

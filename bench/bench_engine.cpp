@@ -29,6 +29,8 @@
 #include "engine/TimeAxis.h"
 #include "params/ModParams.h"
 
+#include "RunBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -158,13 +160,15 @@ void CompareRun(benchmark::State& state, const Case& c)
     }
 #endif
 
-    std::vector<double> runTimes, bareTimes, numpyTimes, runPerBare, numpyPerRun;
-    for (auto _ : state) {
+    const auto timeRun = [&] {
         const Clock::time_point start = Clock::now();
         RunKernels(p, run);
         benchmark::DoNotOptimize(run.modulated.y.data());
         benchmark::ClobberMemory();
-        const Clock::time_point ran = Clock::now();
+        return seconds(start, Clock::now());
+    };
+    const auto timeBare = [&] {
+        const Clock::time_point start = Clock::now();
         BareVectorSines(phases.data(), sines.data(), nullptr, n);  // the carrier's
         if (qam)
             BareVectorSines(phases.data(), sines.data(), cosines.data(), symbolSamples);
@@ -173,9 +177,18 @@ void CompareRun(benchmark::State& state, const Case& c)
         benchmark::DoNotOptimize(sines.data());
         benchmark::DoNotOptimize(cosines.data());
         benchmark::ClobberMemory();
-        const Clock::time_point bare = Clock::now();
-        const double runSeconds = seconds(start, ran);
-        const double bareSeconds = seconds(ran, bare);
+        return seconds(start, Clock::now());
+    };
+
+    std::vector<double> runTimes, bareTimes, numpyTimes, runPerBare, numpyPerRun;
+    bool bareFirst = false;
+    for (auto _ : state) {
+        // The two take turns at going first, so that neither always finds
+        // the caches and the predictors as the other (or NumPy) left them.
+        const double bareBefore = bareFirst ? timeBare() : 0.0;
+        const double runSeconds = timeRun();
+        const double bareSeconds = bareFirst ? bareBefore : timeBare();
+        bareFirst = !bareFirst;
         state.SetIterationTime(runSeconds);
         runTimes.push_back(runSeconds * 1e6);
         bareTimes.push_back(bareSeconds * 1e6);
@@ -273,10 +286,5 @@ int main(int argc, char** argv)
         const std::string name = c.scheme + "/" + (c.simTime < 0.05 ? "751" : "3000");
         benchmark::RegisterBenchmark(name.c_str(), CompareRun, c)->UseManualTime();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

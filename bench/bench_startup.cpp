@@ -22,6 +22,8 @@
 // display time taken off; quendra_rss_kb, minimal_rss_kb and rss_ratio, the
 // same for the peak memory.
 
+#include "RunBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -208,10 +210,5 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::RegisterBenchmark("StartUp", StartUp)->UseManualTime()->Iterations(g_options.starts)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -10,17 +10,16 @@ QUENDRA_VECTOR_LOOPS
 void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count)
 {
-    const double amplitude = params.carrierAmplitude;
-    const double frequency = params.carrierFrequency;
-    const bool ask = params.scheme == SCHEME_ASK;
     FillTimeAxis(x, count);
     // y holds the phases until their sines replace them.
+    const double frequency = params.carrierFrequency;
     for (unsigned i = 0; i < count; ++i)
         y[i] = x[i] * carrierPeriod * frequency;
     ReducedSines(y, 1.0, y, nullptr, count);
     // ASK writes the envelope (m + 1) / 2 in this form, which is what it
     // always computed; OOK's envelope is the level itself.
-    if (ask) {
+    const double amplitude = params.carrierAmplitude;
+    if (params.scheme == SCHEME_ASK) {
         for (unsigned i = 0; i < count; ++i)
             y[i] = (y[i] * ((levels[i] - (-1.0)) * 0.5)) * amplitude;
     } else {

@@ -1,13 +1,15 @@
 #include "engine/Qam.h"
 
 #include "engine/BitClock.h"
+#include "engine/EngineConstants.h"
 #include "engine/TimeAxis.h"
 #include "engine/VectorLoops.h"
 #include "engine/VectorSines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -70,19 +72,34 @@ double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double 
     // Its carrier phase restarts there: tau, the time since its first
     // sample, adds the step to 0.0 as t does, so it is the time axis again.
     // y holds the phases until the samples replace them.
-    std::vector<unsigned> starts{0};
-    for (std::size_t k = 0; k < symbols.inPhase.size() && starts.back() < count; ++k) {
-        const unsigned first = starts.back();
+    // The symbols' first samples grow from sample to sample, so there are
+    // at most count of them; with the cosines they live on the stack for any
+    // run of the window (at most MAX_SAMPLES samples), which then allocates
+    // nothing.
+    std::array<unsigned, MAX_SAMPLES + 1> startsOnStack;
+    std::array<double, MAX_SAMPLES> cosinesOnStack;
+    std::vector<unsigned> startsOnHeap;
+    std::vector<double> cosinesOnHeap;
+    const bool onStack = count <= MAX_SAMPLES;
+    if (!onStack) {
+        startsOnHeap.resize(std::size_t(count) + 1);
+        cosinesOnHeap.resize(count);
+    }
+    unsigned* starts = onStack ? startsOnStack.data() : startsOnHeap.data();
+    double* cosines = onStack ? cosinesOnStack.data() : cosinesOnHeap.data();
+    starts[0] = 0;
+    std::size_t sentSymbols = 0;
+    while (sentSymbols < symbols.inPhase.size() && starts[sentSymbols] < count) {
+        const unsigned first = starts[sentSymbols];
         const unsigned end = clock.NextBitStart();
         for (unsigned j = first; j < end; ++j)
             y[j] = frequency * x[j - first] * carrierPeriod;
-        starts.push_back(end);
+        starts[++sentSymbols] = end;
     }
-    const unsigned sent = starts.back();
-    const auto cosines = std::make_unique_for_overwrite<double[]>(sent);
-    ReducedSines(y, 1.0, y, cosines.get(), sent);
+    const unsigned sent = starts[sentSymbols];
+    ReducedSines(y, 1.0, y, cosines, sent);
     double peak = 0.0;
-    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+    for (std::size_t k = 0; k < sentSymbols; ++k) {
         const double inPhase = symbols.inPhase[k];
         const double quadrature = symbols.quadrature[k];
         for (unsigned j = starts[k]; j < starts[k + 1]; ++j) {

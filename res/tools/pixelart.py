@@ -9,6 +9,7 @@ character is looked up in a palette (a dict from character to RGBA tuple).
 A character missing from the palette, and '.', leave the pixel untouched.
 """
 
+import math
 import struct
 import zlib
 
@@ -51,6 +52,19 @@ class Canvas:
             for dx, char in enumerate(line):
                 if char != "." and char in palette:
                     self.put(x + dx, y + dy, palette[char])
+
+    def diagonal_cross(self, cx, cy, half_length, half_width, colour):
+        """Paints the pixels whose centre lies on either of the two bars of an
+        X centred on (cx, cy): each bar half_length from the centre along its
+        diagonal and half_width across it."""
+        for y in range(self.height):
+            for x in range(self.width):
+                px, py = x - cx, y - cy
+                for ux, uy in ((1, 1), (1, -1)):
+                    along = (px * ux + py * uy) / math.sqrt(2)
+                    across = (px * uy - py * ux) / math.sqrt(2)
+                    if abs(along) <= half_length and abs(across) <= half_width:
+                        self.put(x, y, colour)
 
     def line(self, x0, y0, x1, y1, colour, brush=1):
         """Bresenham line; each point paints a brush x brush square whose

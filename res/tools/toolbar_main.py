@@ -197,25 +197,26 @@ def diskette_large():
     return c
 
 
-def disk_pulses(scale):
+def diskette(scale, small_label, large_label_points):
+    """A diskette with a trace on its label: the pixel map at 1x, the trace
+    drawn as a polyline at 2x."""
     if scale == 1:
         canvas = from_map(DISKETTE_SMALL, P)
-        canvas.stamp(PULSES_ON_LABEL_SMALL, P, 2, 7)
+        canvas.stamp(small_label, P, 2, 7)
         return canvas
     canvas = diskette_large()
-    canvas.polyline([(5, 24), (8, 24), (8, 16), (13, 16), (13, 24), (19, 24), (19, 16),
-                     (24, 16), (24, 24), (26, 24)], P["k"], brush=2)
+    canvas.polyline(large_label_points, P["k"], brush=2)
     return canvas
+
+
+def disk_pulses(scale):
+    return diskette(scale, PULSES_ON_LABEL_SMALL,
+                    [(5, 24), (8, 24), (8, 16), (13, 16), (13, 24), (19, 24), (19, 16),
+                     (24, 16), (24, 24), (26, 24)])
 
 
 def disk_wave(scale):
-    if scale == 1:
-        canvas = from_map(DISKETTE_SMALL, P)
-        canvas.stamp(WAVE_ON_LABEL_SMALL, P, 2, 7)
-        return canvas
-    canvas = diskette_large()
-    canvas.polyline(wave_points(5, 25, 20, 4.0, 10.5), P["k"], brush=2)
-    return canvas
+    return diskette(scale, WAVE_ON_LABEL_SMALL, wave_points(5, 25, 20, 4.0, 10.5))
 
 
 # --- exit and about ---------------------------------------------------------
@@ -224,15 +225,7 @@ def cross(scale):
     if scale == 1:
         return from_map(CROSS_SMALL, P)
     c = Canvas(32, 30)
-    cx, cy = 15.5, 14.5
-    for y in range(30):
-        for x in range(32):
-            px, py = x - cx, y - cy
-            for ux, uy in ((1, 1), (1, -1)):
-                along = (px * ux + py * uy) / math.sqrt(2)
-                across = (px * uy - py * ux) / math.sqrt(2)
-                if abs(along) <= 12.2 and abs(across) <= 2.9:
-                    c.put(x, y, P["r"])
+    c.diagonal_cross(15.5, 14.5, 12.2, 2.9, P["r"])
     lit = [(x, y) for y in range(1, 30) for x in range(32)
            if c.get(x, y)[3] != 0 and c.get(x, y - 1)[3] == 0]
     for x, y in lit:                                 # light from above

@@ -93,14 +93,7 @@ def disc(scale):
                 c.put(x, y, P["o"] if lit else P["r"])
             elif r <= radius:
                 c.put(x, y, P["R"])
-    for y in range(30):
-        for x in range(32):
-            px, py = x - cx, y - cy
-            for ux, uy in ((1, 1), (1, -1)):
-                along = (px * ux + py * uy) / math.sqrt(2)
-                across = (px * uy - py * ux) / math.sqrt(2)
-                if abs(along) <= 7.6 and abs(across) <= 1.75:
-                    c.put(x, y, P["w"])
+    c.diagonal_cross(cx, cy, 7.6, 1.75, P["w"])
     return c
 
 

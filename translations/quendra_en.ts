@@ -58,6 +58,18 @@ The previous file has not been changed.</translation>
         <source>il file non è aperto</source>
         <translation>the file is not open</translation>
     </message>
+    <message>
+        <source>il percorso è una cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome del file è troppo lungo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la cartella non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFileDialog</name>
@@ -68,6 +80,10 @@ The previous file has not been changed.</translation>
     <message>
         <source>Tutti i file (*.*)|*.*|</source>
         <translation>All files (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -87,6 +103,41 @@ The previous file has not been changed.</translation>
     <message>
         <source>Modulazione QAM</source>
         <translation>QAM Modulation</translation>
+    </message>
+</context>
+<context>
+    <name>CQuendraDlg</name>
+    <message>
+        <source>segnali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modulante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modulato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametri dei segnali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avviso di troncamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SenzaNome.wav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>segnali.csv</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -122,6 +173,14 @@ The previous file has not been changed.</translation>
     <message>
         <source>Spettro</source>
         <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>armoniche.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spettro</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -225,6 +284,21 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>ConstellationDlg</name>
+    <message>
+        <source>I in fase con Vp(t), Q in quadratura; un 1 avanza la fase di Δφ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I in fase con Vp(t), Q in quadratura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costellazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogBars</name>
     <message>
         <source>Pronto</source>
@@ -248,6 +322,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Imposta Stampante</source>
         <translation>Print Setup</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -469,6 +547,107 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>&amp;Stampa...</source>
         <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Apri...	Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta imma&amp;gine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tre riquadri...	Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segnale Modula&amp;nte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segnale &amp;Portante...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segnale &amp;Modulato...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copia immagine	Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tampa riquadri...	Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta segnali in CS&amp;V...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asc&amp;olta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta au&amp;dio (WAV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Costellazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta &amp;grafico...	Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copia grafico	Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa grafico e &amp;tabella...	Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta a&amp;rmoniche in CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Portante e bande laterali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asse delle frequenze in &amp;hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampiezze in &amp;decibel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterLine</name>
+    <message>
+        <source>(%1 bit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>dd/MM/yyyy &apos;alle&apos; HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>il nome è quello di una cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il disegno dell&apos;immagine non è riuscito</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -763,12 +942,349 @@ Operation cancelled!</translation>
         <source>Vuoi salvare le modifiche del segnale Modulato?</source>
         <translation>Do you want to save the changes to the modulated signal?</translation>
     </message>
+    <message>
+        <source>Scrive sull&apos;asse orizzontale le frequenze in hertz invece dei numeri delle armoniche
+Asse in hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra le ampiezze in decibel rispetto alla riga più forte
+Ampiezze in decibel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta il numero di armoniche al doppio di quella della portante, con le sue bande laterali, e ricalcola
+Portante e bande laterali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra i punti I/Q della modulazione di fase o QAM e i simboli trasmessi
+Costellazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta il segnale modulato alle sue frequenze reali
+Ascolta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta il segnale modulato come file audio WAV
+Esporta audio (WAV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apre un file di segnale salvato e ne mostra la simulazione
+Apri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta i campioni dei tre segnali in un file CSV
+Esporta in CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta le armoniche calcolate in un file CSV
+Esporta in CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva i tre riquadri come immagine PNG, SVG o PDF
+Esporta i tre riquadri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il riquadro del segnale Modulante come immagine
+Esporta il segnale Modulante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il riquadro del segnale Portante come immagine
+Esporta il segnale Portante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il riquadro del segnale Modulato come immagine
+Esporta il segnale Modulato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copia negli appunti l&apos;immagine dei tre riquadri
+Copia immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa i tre riquadri su una pagina, con schema, parametri e data
+Stampa i riquadri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il grafico delle armoniche come immagine PNG, SVG o PDF
+Esporta il grafico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copia negli appunti l&apos;immagine del grafico delle armoniche
+Copia grafico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa il grafico delle armoniche sopra la tabella dei valori
+Stampa grafico e tabella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armonica</source>
+        <translation type="unfinished">Harmonic</translation>
+    </message>
+    <message>
+        <source>f [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A [dB]: 0 dB = riga più forte, fondo a −80 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alias: armoniche da %1 (N/2) in su</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile ascoltare il segnale: con 25 campioni per periodo della portante servono %1 campioni al secondo, fuori dall&apos;intervallo dell&apos;uscita audio (da %2 a %3 Hz).
+Si ascolta una portante tra 320 e 7680 Hz; il segnale si può comunque esportare in WAV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile ascoltare il segnale: non c&apos;è nessun dispositivo audio di uscita.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile ascoltare il segnale: il dispositivo audio &quot;%1&quot; non accetta %2 campioni al secondo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ascolto non è disponibile: il programma è stato compilato senza Qt Multimedia.
+Il segnale si può esportare in WAV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile ascoltare il segnale: l&apos;uscita audio non è partita.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File audio WAV (*.wav)|*.wav|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file audio &quot;%1&quot;: %2.
+Nessun file è stato modificato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile preparare il file audio: %1.
+Nessun file è stato modificato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile esportare il segnale in WAV: servirebbero %1 campioni al secondo (25 per periodo della portante), fuori dai limiti del formato (da 1 a 1000000000).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il file &quot;%1&quot;:
+%2.
+La finestra non è stata modificata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non si può leggere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è troppo grande per un file di segnale (%1 byte, al massimo %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file di segnale: il testo non è JSON valido (errore al carattere %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file di segnale: il testo JSON non è un oggetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file di segnale: la chiave &quot;format&quot; non vale &quot;brevant-signal&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è di una versione del formato che il programma non conosce (&quot;version&quot; vale %1, il programma legge la versione 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non contiene i parametri della simulazione che lo ha prodotto (la chiave &quot;parametri&quot;): è stato scritto da una versione precedente di Quendra o da un altro programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manca la chiave &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; non è %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; non è un numero finito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; vale %2, fuori dai limiti (da %3 a %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; contiene %2 numeri invece di %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;elemento %2 della chiave &quot;%1&quot; non è un numero finito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lo schema &quot;%1&quot; non corrisponde al codice %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la chiave &quot;tipo&quot; vale %1: sono ammessi 2 (segnale modulante) e 0 (segnale modulato)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i parametri non sarebbero accettati dalla finestra dei parametri: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i campioni non sono quelli che i parametri producono (&quot;%1&quot;, elemento %2: %3 nel file, %4 ricalcolato); il file è stato modificato, o scritto da una versione del programma che calcola diversamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; vale %2, ma i parametri danno %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un numero intero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un testo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un elenco di numeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un oggetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV italiano: punto e virgola, virgola decimale (*.csv)|*.csv|CSV semplice: virgola, punto decimale (*.csv)|*.csv|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il file CSV &quot;%1&quot;:
+%2.
+Operazione annullata!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>segnale troncato a %1 campioni: mostrati %2 bit di %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)|*.png|Immagine PNG a doppia risoluzione (*.png)|*.png|Immagine PNG di larghezza scelta (*.png)|*.png|Disegno vettoriale SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larghezza dell&apos;immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larghezza dell&apos;immagine PNG in pixel (da %1 a %2):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file &quot;%1&quot;:
+%2.
+L&apos;immagine non è stata salvata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore durante la scrittura del file &quot;%1&quot;:
+%2.
+L&apos;immagine non è stata salvata e il file esistente è rimasto com&apos;era.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un&apos;immagine di %1 × %2 pixel.
+L&apos;immagine non è stata salvata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampato il %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segnale modulante, portante e segnale modulato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun segnale da mostrare: scegliere prima una modulazione.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Version</name>
     <message>
         <source>© 2026 Gli sviluppatori di Quendra</source>
         <translation>© 2026 The Quendra developers</translation>
+    </message>
+</context>
+<context>
+    <name>WavEncoder</name>
+    <message>
+        <source>chiusura del file non riuscita</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WavExport</name>
+    <message>
+        <source>è una cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la cartella non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <translation type="unfinished">permission denied</translation>
+    </message>
+    <message>
+        <source>il nome non è valido per questa cartella</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -299,7 +299,8 @@ bool LooksItalian(const QString& text)
     static const QRegularExpression word(QStringLiteral(
         "(?i)(?<![\\w%])(il|lo|di|del|della|dei|delle|sul|nel|nella|non|è|per|con|segnale|salva|stampa|esci|"
         "modulazione|spettro|ampiezza|frequenza|fase|armonica|armoniche|tempo|sequenza|barra|visualizza|"
-        "pronto|impossibile|errore|nome|annulla|lingua|disco|cartella)(?!\\w)"));
+        "pronto|impossibile|errore|nome|annulla|lingua|disco|cartella|apri|chiudi|esporta|copia|immagine|grafico|"
+        "riquadri|costellazione|ascolta|portante|modulante|modulato|campioni|chiave)(?!\\w)"));
     static const QRegularExpression capital(QStringLiteral("^\\W*[A-Z]"));
     return text.contains(word) && (text.contains(u' ') || text.contains(capital));
 }
@@ -559,7 +560,9 @@ void TestTranslations::choiceIsRemembered()
 {
     ScriptedDialogHost host;
     const std::unique_ptr<CQuendraDlg> main = OpenWindow();
-    QVERIFY(QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra")).fileName().contains(QLatin1String(".qttest")));
+    // The test program's own folder of settings (IsolateSettings), never the user's.
+    const QString settingsFile = QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra")).fileName();
+    QVERIFY2(settingsFile.startsWith(QDir::tempPath() + u'/'), qPrintable(settingsFile));
     QVERIFY(ActionOf(*main, ID_VIEW_LANGUAGE_ITALIAN)->isChecked());
     QCOMPARE(SavedLanguage(), UiLanguage::Italian);  // nothing stored yet
 

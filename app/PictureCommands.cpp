@@ -16,14 +16,14 @@ namespace {
 
 struct PaneCommand {
     unsigned id;
-    const char* fileName;  // offered by the save dialog, without extension
+    const char* fileName;  // offered by the save dialog, without extension; a source text
 };
 
 const PaneCommand kPaneCommands[] = {
-    {ID_PICTURE_EXPORT_PANES, "segnali"},
-    {ID_PICTURE_EXPORT_MODULATING, "modulante"},
-    {ID_PICTURE_EXPORT_CARRIER, "portante"},
-    {ID_PICTURE_EXPORT_MODULATED, "modulato"},
+    {ID_PICTURE_EXPORT_PANES, QT_TRANSLATE_NOOP("CQuendraDlg", "segnali")},
+    {ID_PICTURE_EXPORT_MODULATING, QT_TRANSLATE_NOOP("CQuendraDlg", "modulante")},
+    {ID_PICTURE_EXPORT_CARRIER, QT_TRANSLATE_NOOP("CQuendraDlg", "portante")},
+    {ID_PICTURE_EXPORT_MODULATED, QT_TRANSLATE_NOOP("CQuendraDlg", "modulato")},
 };
 
 }  // namespace
@@ -40,11 +40,10 @@ void CQuendraDlg::CreateParameterLine()
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(12);
     m_parameterLine = new QLabel(strip);
-    m_parameterLine->setAccessibleName(QStringLiteral("Parametri dei segnali"));
     m_parameterLine->setTextFormat(Qt::PlainText);
     m_truncationWarning = new QLabel(strip);
-    m_truncationWarning->setAccessibleName(QStringLiteral("Avviso di troncamento"));
     m_truncationWarning->setTextFormat(Qt::PlainText);
+    NameParameterLine();
     QPalette warning = m_truncationWarning->palette();
     warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
     m_truncationWarning->setPalette(warning);
@@ -59,6 +58,12 @@ void CQuendraDlg::CreateParameterLine()
     // Under the toolbar (item 0 of the frame when there is one), above the panes.
     auto* frame = static_cast<QVBoxLayout*>(layout());
     frame->insertWidget(Bars().ToolBar() ? 1 : 0, strip);
+}
+
+void CQuendraDlg::NameParameterLine()
+{
+    m_parameterLine->setAccessibleName(tr("Parametri dei segnali"));
+    m_truncationWarning->setAccessibleName(tr("Avviso di troncamento"));
 }
 
 QString CQuendraDlg::ParameterLineText() const
@@ -93,7 +98,7 @@ void CQuendraDlg::OnExportPicture(unsigned commandId)
 {
     for (const PaneCommand& command : kPaneCommands) {
         if (command.id == commandId)
-            ExportPicture(PanesPicture(commandId), QString::fromUtf8(command.fileName), this);
+            ExportPicture(PanesPicture(commandId), tr(command.fileName), this);
     }
 }
 

@@ -85,11 +85,15 @@ void CQuendraDlg::NamePanes()
 }
 
 // The title holds the program's name and file names only: nothing to
-// translate there.
+// translate there. The parameter line is composed here, with its warning.
 void CQuendraDlg::OnLanguageChanged()
 {
     CTBDialog::OnLanguageChanged();
     NamePanes();
+    if (m_parameterLine) {
+        NameParameterLine();
+        UpdateParameterLine();
+    }
 }
 
 void CQuendraDlg::OnSysCommand(unsigned id, long)

@@ -162,6 +162,7 @@ private:
     void ShowModulated(double yFullScale);
     // The parameter line's label, between the toolbar and the panes.
     void CreateParameterLine();
+    void NameParameterLine();
     // The picture of the three panes (0) or of the pane of an export command.
     Picture PanesPicture(unsigned commandId);
     // The engine entry of m_params' family, as the command of that family

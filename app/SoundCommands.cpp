@@ -66,7 +66,7 @@ void CQuendraDlg::OnExportWav()
         AfxMessageBox(Resources::LoadString(IDS_WAV_BAD_RATE).arg(RateText(fp)), MB_OK | MB_ICONSTOP);
         return;
     }
-    CFileDialog dialog(QStringLiteral("SenzaNome.wav"), Resources::LoadString(IDS_WAV_FILTER) + AllFilesFilter(), this);
+    CFileDialog dialog(tr("SenzaNome.wav"), Resources::LoadString(IDS_WAV_FILTER) + AllFilesFilter(), this);
     if (dialog.DoModal() != IDOK || dialog.GetPathName().isEmpty())
         return;
     const QString chosen = dialog.GetPathName();

@@ -80,13 +80,18 @@ QAction* DialogBars::Action(CDialog& dialog, unsigned id, const QString& menuTex
 }
 
 // The menu item's text, or the tip for a button without a menu item; the
-// status part of the prompt; the tip, or the menu text without its '&'.
+// status part of the prompt; the tip, or the menu text without its '&'. A
+// menu text is translated whole, shortcut included ("&Apri...\tCtrl+O" as
+// the catalogue holds it), and shown without the shortcut, which the
+// action carries itself.
 void DialogBars::ShowActionTexts(QAction* action, unsigned id) const
 {
     const QString prompt = Resources::LoadString(id);
     const QString tip = PromptTipText(prompt);
     const auto source = m_menuTexts.find(id);
-    const QString text = source == m_menuTexts.end() ? QString() : TranslatedText(kMenuContext, source->second);
+    const QString text = source == m_menuTexts.end()
+                             ? QString()
+                             : TranslatedText(kMenuContext, source->second).section(u'\t', 0, 0);
     action->setText(text.isEmpty() ? tip : text);
     action->setStatusTip(PromptStatusText(prompt));
     action->setToolTip(tip.isEmpty() ? QString(text).remove(u'&') : tip);
@@ -106,7 +111,7 @@ void DialogBars::AddMenuItems(CDialog& dialog, QMenu* menu, const std::vector<Me
             // "Text\tCtrl+E": the part after the tab is the item's shortcut,
             // which the window answers while it is active.
             const qsizetype tab = item.text.indexOf(u'\t');
-            QAction* action = Action(dialog, item.command, tab < 0 ? item.text : item.text.left(tab));
+            QAction* action = Action(dialog, item.command, item.text);
             if (tab >= 0) {
                 action->setShortcut(QKeySequence(item.text.mid(tab + 1), QKeySequence::PortableText));
                 action->setShortcutContext(Qt::WindowShortcut);

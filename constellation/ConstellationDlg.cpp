@@ -4,6 +4,8 @@
 #include "platform/NumberText.h"
 #include "res/resource.h"
 
+#include <QCoreApplication>
+
 namespace constellation {
 
 namespace {
@@ -22,6 +24,21 @@ QString SchemeName(ModScheme scheme)
     }
 }
 
+// How the axes of a phase scheme are read, in one sentence for the
+// translation.
+QString PhaseAxesReading(ModScheme scheme)
+{
+    if (scheme == SCHEME_DPSK)
+        return QCoreApplication::translate("ConstellationDlg",
+                                           "I in fase con Vp(t), Q in quadratura; un 1 avanza la fase di Δφ");
+    return QCoreApplication::translate("ConstellationDlg", "I in fase con Vp(t), Q in quadratura");
+}
+
+QString PlotName()
+{
+    return QCoreApplication::translate("ConstellationDlg", "Costellazione");
+}
+
 } // namespace
 
 QString ConstellationCaption(const ModParams& params)
@@ -32,9 +49,7 @@ QString ConstellationCaption(const ModParams& params)
         // The shift as the parameter dialog shows it, in degrees.
         caption += dot + QStringLiteral("A %1 V").arg(FormatDouble(params.carrierAmplitude));
         caption += dot + QStringLiteral("Δφ %1°").arg(FormatDouble(RadiansToDegreesCut(params.phaseShift)));
-        caption += QStringLiteral("\nI in fase con Vp(t), Q in quadratura");
-        if (params.scheme == SCHEME_DPSK)
-            caption += QStringLiteral("; un 1 avanza la fase di Δφ");
+        caption += u'\n' + PhaseAxesReading(params.scheme);
     } else {
         caption += QStringLiteral("\nVmto(t) = I cos(ωt) + Q sin(ωt)");
     }
@@ -42,10 +57,19 @@ QString ConstellationCaption(const ModParams& params)
 }
 
 ConstellationDlg::ConstellationDlg(const ModParams& params, QWidget* parent)
-    : CDialog(IDD_CONSTELLATION, parent)
+    : CDialog(IDD_CONSTELLATION, parent), m_params(params)
 {
     m_view.SetConstellation(ConstellationOf(params), ConstellationCaption(params));
-    m_view.setAccessibleName(QStringLiteral("Costellazione"));
+    m_view.setAccessibleName(PlotName());
+}
+
+// The caption is composed here, not in the template: shown again in the
+// new language, as the plot's name is.
+void ConstellationDlg::OnLanguageChanged()
+{
+    CDialog::OnLanguageChanged();
+    m_view.SetCaption(ConstellationCaption(m_params));
+    m_view.setAccessibleName(PlotName());
 }
 
 void ConstellationDlg::DoDataExchange(CDataExchange* pDX)

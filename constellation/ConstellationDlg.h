@@ -21,12 +21,14 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
+    void OnLanguageChanged() override;
 
     // The plot, for tests and for pictures of it.
     ConstellationView& View() { return m_view; }
     const ConstellationView& View() const { return m_view; }
 
 private:
+    ModParams m_params;  // the run's record, as the window was opened on it
     ConstellationView m_view;
 };
 

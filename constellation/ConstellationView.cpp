@@ -54,6 +54,12 @@ void ConstellationView::SetConstellation(Constellation constellation, const QStr
     update();
 }
 
+void ConstellationView::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
 Margins ConstellationView::PlotMargins() const
 {
     const QFontMetricsF metrics(font());

@@ -23,6 +23,7 @@ public:
 
     // `caption` is the line drawn above the plot (scheme and parameters).
     void SetConstellation(Constellation constellation, const QString& caption);
+    void SetCaption(const QString& caption);
     const Constellation& Shown() const { return m_constellation; }
     const QString& Caption() const { return m_caption; }
 

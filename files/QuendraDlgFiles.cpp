@@ -141,7 +141,7 @@ void CQuendraDlg::OnExportSignalsCsv()
     if (m_sigModulating.m_nPunti == 0)
         return;
     const std::vector<double> times = SampleTimes(m_sigModulating, m_params.carrierFrequency);
-    SaveCsvAs(QStringLiteral("segnali.csv"),
+    SaveCsvAs(tr("segnali.csv"),
               [&](CsvDialect dialect) { return SignalsCsv(times, m_sigModulating, m_sigCarrier, m_sigModulated, dialect); },
               this);
 }

@@ -1,6 +1,7 @@
 #include "files/SignalCsv.h"
 
 #include "brevant/CSignal.h"
+#include "platform/FormatText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -83,7 +84,12 @@ QByteArray HarmonicsCsv(const CSignal& signal, double firstHarmonicHz, CsvDialec
     constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
     QByteArray out;
     out.reserve(qsizetype(signal.m_nArmoniche) * 100 + 64);
-    AppendHeader(out, {"Armonica", "Frequenza [Hz]", "Ampiezza", "Fase [gradi]"}, dialect);
+    // The header is part of the file's format, Italian in either language
+    // of the interface, as the signals' header and the JSON keys are.
+    AppendHeader(out,
+                 {FORMAT_TEXT("Armonica"), FORMAT_TEXT("Frequenza [Hz]"), FORMAT_TEXT("Ampiezza"),
+                  FORMAT_TEXT("Fase [gradi]")},
+                 dialect);
     for (unsigned k = 0; k < signal.m_nArmoniche; ++k) {
         const double number = k;
         AppendRow(out, {number, number * firstHarmonicHz, signal.m_pArmAmpiezze[k],

@@ -1,6 +1,7 @@
 #include "files/SignalRecord.h"
 
 #include "brevant/SignalFileText.h"
+#include "platform/FormatText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,9 +44,10 @@ QString SchemeName(ModScheme code)
 
 QByteArray RecordMember(const ModParams& record)
 {
-    QByteArray out = "\"parametri\": {\"schema\": ";
+    // The keys are the file format's, Italian in either language.
+    QByteArray out = FORMAT_TEXT("\"parametri\": {\"schema\": ");
     out += JsonString(SchemeName(record.scheme));
-    out += ", \"codice\": ";
+    out += FORMAT_TEXT(", \"codice\": ");
     char code[16];
     out.append(code, std::to_chars(code, code + sizeof code, record.scheme).ptr - code);
     AppendNumberMember(out, "ampiezza", record.carrierAmplitude);
@@ -53,7 +55,7 @@ QByteArray RecordMember(const ModParams& record)
     AppendNumberMember(out, "deviazione", record.deviation);
     AppendNumberMember(out, "sfasamento", record.phaseShift);
     AppendNumberMember(out, "tempo", record.simTime);
-    out += ", \"sequenza\": ";
+    out += FORMAT_TEXT(", \"sequenza\": ");
     out += JsonString(record.sequence);
     out += '}';
     return out;

@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "res/resource.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -75,8 +76,8 @@ QString ShortSequence(const QString& sequence)
     constexpr qsizetype kWhole = 32, kHead = 16, kTail = 8;
     if (sequence.size() <= kWhole)
         return sequence;
-    return sequence.left(kHead) + QStringLiteral("…") + sequence.right(kTail)
-           + QStringLiteral(" (%1 bit)").arg(sequence.size());
+    return sequence.left(kHead) + QStringLiteral("…") + sequence.right(kTail) + u' '
+           + QCoreApplication::translate("ParameterLine", "(%1 bit)").arg(sequence.size());
 }
 
 ParameterLineTexts DescribeRun(const ModParams& record, const engine::PulseExtent& extent)

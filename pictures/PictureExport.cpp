@@ -115,7 +115,7 @@ QString PrintedOnNote()
 {
     const QDateTime now = QDateTime::currentDateTime();
     return Resources::LoadString(IDS_PICTURE_PRINTED_ON)
-        .arg(now.toString(QStringLiteral("dd/MM/yyyy 'alle' HH:mm")));
+        .arg(now.toString(QCoreApplication::translate("PictureExport", "dd/MM/yyyy 'alle' HH:mm")));
 }
 
 PrintResult PrintPicture(const Picture& picture, const QString& documentName, QWidget* parent)

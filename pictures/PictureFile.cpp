@@ -4,6 +4,7 @@
 #include "res/resource.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -136,7 +137,7 @@ QString WritePictureFile(const Picture& picture, const QString& path, const Pict
 {
     if (QFileInfo(path).isDir())
         return Resources::LoadString(IDS_PICTURE_CANNOT_CREATE)
-            .arg(Native(path), QStringLiteral("il nome è quello di una cartella"));
+            .arg(Native(path), QCoreApplication::translate("PictureFile", "il nome è quello di una cartella"));
     // The whole file is made in memory first and written in one checked
     // write: the SVG and PNG writers do not all report a failed write of
     // their device, and a file cut short must never take the name.
@@ -161,7 +162,7 @@ QString WritePictureFile(const Picture& picture, const QString& path, const Pict
     }
     buffer.close();
     if (!encoded || bytes.isEmpty())
-        return CannotWrite(path, QStringLiteral("il disegno dell'immagine non è riuscito"));
+        return CannotWrite(path, QCoreApplication::translate("PictureFile", "il disegno dell'immagine non è riuscito"));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -97,11 +97,11 @@ bool CFile::Open(const QString& path)
     m_openFailure.clear();
     const QFileInfo info(path);
     if (info.isDir()) {
-        m_openFailure = QStringLiteral("il percorso è una cartella");
+        m_openFailure = QCoreApplication::translate("CFile", "il percorso è una cartella");
         return false;
     }
     if (!NameFitsFolder(info)) {
-        m_openFailure = QStringLiteral("il nome del file è troppo lungo");
+        m_openFailure = QCoreApplication::translate("CFile", "il nome del file è troppo lungo");
         return false;
     }
     auto file = std::make_unique<QSaveFile>(path);
@@ -110,7 +110,7 @@ bool CFile::Open(const QString& path)
     // the old one.
     errno = 0;
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_openFailure = !info.absoluteDir().exists() ? QStringLiteral("la cartella non esiste")
+        m_openFailure = !info.absoluteDir().exists() ? QCoreApplication::translate("CFile", "la cartella non esiste")
                                                      : FailureReason(errno, *file);
         return false;
     }

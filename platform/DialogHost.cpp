@@ -98,7 +98,7 @@ int DialogHost::AskInteger(QWidget* parent, const QString& caption, const QStrin
     qt.setIntRange(minimum, maximum);
     qt.setIntValue(value);
     qt.setOkButtonText(QStringLiteral("OK"));
-    qt.setCancelButtonText(QStringLiteral("Annulla"));
+    qt.setCancelButtonText(QCoreApplication::translate("DialogHost", "Annulla"));
     if (qt.exec() != QDialog::Accepted)
         return IDCANCEL;
     value = qt.intValue();

@@ -135,12 +135,12 @@ DialogTemplate SpectrumWindow()
 // One tall pane that takes the window's growth, and Chiudi under it.
 DialogTemplate ConstellationWindow()
 {
-    return {.id = IDD_CONSTELLATION, .caption = QStringLiteral("Costellazione"),
+    return {.id = IDD_CONSTELLATION, .caption = QT_TRANSLATE_NOOP("DialogTemplates", "Costellazione"),
             .cx = 260, .cy = 262, .resizable = true,
             .controls = {
                 {.id = IDC_CONSTELLATION_VIEW, .kind = K::Edit,
                  .x = 7, .y = 7, .cx = 246, .cy = 227, .style = Disabled | Border},
-                {.id = IDOK, .kind = K::DefPushButton, .text = QStringLiteral("Chiudi"),
+                {.id = IDOK, .kind = K::DefPushButton, .text = QT_TRANSLATE_NOOP("DialogTemplates", "Chiudi"),
                  .x = 203, .y = 241, .cx = 50, .cy = 14, .style = TabStop | Group},
             }};
 }

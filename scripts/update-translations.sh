@@ -21,6 +21,6 @@ fi
 
 # The production sources only; tests and benchmarks show nothing to users.
 "$lupdate" -silent -no-obsolete -locations none -source-language it -target-language en_GB -I . \
-    app brevant engine files params platform res spectrum \
+    app brevant constellation engine files params pictures platform res sound spectrum \
     -ts translations/quendra_en.ts
 echo "Aggiornato: translations/quendra_en.ts"

@@ -2,6 +2,8 @@
 
 #include "sound/PeakScaling.h"
 
+#include <QCoreApplication>
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -86,7 +88,7 @@ EncodedWav EncodeWav(const double* y, unsigned count, int rate)
         return {{}, QString::fromUtf8(sf_strerror(handle.get()))};
     // Closing writes the final sizes into the header.
     if (sf_close(handle.release()) != 0)
-        return {{}, QStringLiteral("chiusura del file non riuscita")};
+        return {{}, QCoreApplication::translate("WavEncoder", "chiusura del file non riuscita")};
     return {file.data, {}};
 }
 

@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "sound/WavEncoder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,13 +18,13 @@ QString OpenFailureReason(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("è una cartella");
+        return QCoreApplication::translate("WavExport", "è una cartella");
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        return QStringLiteral("la cartella non esiste");
+        return QCoreApplication::translate("WavExport", "la cartella non esiste");
     if (!folder.isWritable() || (info.exists() && !info.isWritable()))
-        return QStringLiteral("permesso negato");
-    return QStringLiteral("il nome non è valido per questa cartella");
+        return QCoreApplication::translate("WavExport", "permesso negato");
+    return QCoreApplication::translate("WavExport", "il nome non è valido per questa cartella");
 }
 
 } // namespace

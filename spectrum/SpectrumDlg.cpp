@@ -110,7 +110,7 @@ bool CSpectrumDlg::OnInitDialog()
     CTBBDialog::OnInitDialog();
     ConnectSpin();
 
-    SetWindowText(tr(m_strTitle.toUtf8().constData()));
+    SetWindowText(ShownTitle());
 
     m_scope.SetXType(ScopeCode::XMinorTicks);
     m_scope.SetYType(ScopeCode::YFromZero);
@@ -139,9 +139,17 @@ void CSpectrumDlg::OnLanguageChanged()
     ShowOwnTexts();
 }
 
+QString CSpectrumDlg::ShownTitle() const
+{
+    return tr(m_strTitle.toUtf8().constData());
+}
+
+// The plot paints its titles and legend from the string table: a repaint
+// shows them in the new language.
 void CSpectrumDlg::ShowOwnTexts()
 {
-    SetWindowText(tr(m_strTitle.toUtf8().constData()));
+    m_scope.update();
+    SetWindowText(ShownTitle());
     m_scope.setAccessibleName(tr(kPlotName));
     m_grid.setAccessibleName(tr(kTableName));
     NameAfterLabel(*this, IDC_HARMONICS_COUNT);
@@ -264,7 +272,7 @@ void CSpectrumDlg::OnSaveAs()
 void CSpectrumDlg::OnExportCsv()
 {
     const double firstHarmonic = FirstHarmonicHz(m_pSignal->m_nPunti, m_pParams->carrierFrequency);
-    SaveCsvAs(QStringLiteral("armoniche.csv"),
+    SaveCsvAs(tr("armoniche.csv"),
               [this, firstHarmonic](CsvDialect dialect) { return HarmonicsCsv(*m_pSignal, firstHarmonic, dialect); },
               this);
 }

@@ -114,6 +114,8 @@ private:
     // The caption, the names of the plot, the table and the count field, the
     // info line and the table's headings: the texts the window composes.
     void ShowOwnTexts();
+    // The window's title in the installed language.
+    QString ShownTitle() const;
     void ShowHeadings();
     void FillTable(const double* amplitudes, const double* phases, unsigned count);
     QString InfoLine() const;

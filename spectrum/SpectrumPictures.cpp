@@ -19,12 +19,12 @@ constexpr double kPlotShareOfPage = 0.45;
 
 Picture CSpectrumDlg::PlotPicture()
 {
-    return PictureOf(&m_scope, m_strTitle, {DescribeRecord(*m_pParams).Joined(), InfoLine()});
+    return PictureOf(&m_scope, ShownTitle(), {DescribeRecord(*m_pParams).Joined(), InfoLine()});
 }
 
 void CSpectrumDlg::OnExportPicture()
 {
-    ExportPicture(PlotPicture(), QStringLiteral("spettro"), this);
+    ExportPicture(PlotPicture(), tr("spettro"), this);
 }
 
 void CSpectrumDlg::OnCopyPicture()
@@ -49,5 +49,5 @@ void CSpectrumDlg::OnPrintWithPlot()
         PaintPictureFitted(painter, picture, fitted(page));
     };
     m_grid.SetPrintOption(CGridCtrl::PrintTopHeading, 1);
-    m_grid.PrintGrid(m_strTitle, true, header);
+    m_grid.PrintGrid(ShownTitle(), true, header);
 }

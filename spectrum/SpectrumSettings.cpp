@@ -1,5 +1,7 @@
 #include "spectrum/SpectrumSettings.h"
 
+#include "platform/FormatText.h"
+
 #include <QSettings>
 
 namespace spectrum {
@@ -8,9 +10,9 @@ namespace {
 
 const QString kOrganisation = QStringLiteral("Quendra");
 const QString kApplication = QStringLiteral("Quendra");
-const QString kHertz = QStringLiteral("Spettro/asseInHertz");
-const QString kDecibel = QStringLiteral("Spettro/ampiezzeInDecibel");
-const QString kSize = QStringLiteral("Spettro/dimensioni");
+const QString kHertz = QStringLiteral(FORMAT_TEXT("Spettro/asseInHertz"));
+const QString kDecibel = QStringLiteral(FORMAT_TEXT("Spettro/ampiezzeInDecibel"));
+const QString kSize = QStringLiteral(FORMAT_TEXT("Spettro/dimensioni"));
 
 }  // namespace
 

@@ -12,8 +12,10 @@
 
 #include "app/StartLanguage.h"
 #include "brevant/CTBBDialog.h"
+#include "constellation/ConstellationView.h"
 #include "platform/Language.h"
 #include "res/resource.h"
+#include "spectrum/SpectrumScope.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -126,14 +128,27 @@ Foreign ForeignTo(UiLanguage shown)
     return foreign;
 }
 
+// The texts a plot paints itself: the constellation's caption, the
+// spectrum's axis titles and legend.
+QStringList PaintedTexts(const QWidget& widget)
+{
+    if (const auto* view = qobject_cast<const constellation::ConstellationView*>(&widget))
+        return view->Caption().split(u'\n');
+    if (const auto* scope = qobject_cast<const CSpectrumScope*>(&widget)) {
+        const spectrum::SpectrumFrame frame = scope->FrameFor(QRectF(scope->rect()));
+        return {frame.xAxis.title, frame.yTitle, frame.aliasLegend};
+    }
+    return {};
+}
+
 // Every text a window shows or names: caption, labels, buttons, frames,
-// menus, actions with their tips, the status bar, the table's headings and
-// the names screen readers read.
+// menus, actions with their tips, the status bar, the table's headings,
+// the names screen readers read and what the plots paint.
 QStringList ShownTexts(const QWidget& window)
 {
     QStringList texts{window.windowTitle()};
     for (const QWidget* w : window.findChildren<QWidget*>()) {
-        texts << w->accessibleName() << w->toolTip() << w->statusTip();
+        texts << w->accessibleName() << w->toolTip() << w->statusTip() << PaintedTexts(*w);
         if (const auto* label = qobject_cast<const QLabel*>(w))
             texts << label->text();
         if (const auto* button = qobject_cast<const QAbstractButton*>(w))
@@ -284,7 +299,8 @@ bool LooksItalian(const QString& text)
     static const QRegularExpression word(QStringLiteral(
         "(?i)(?<![\\w%])(il|lo|di|del|della|dei|delle|sul|nel|nella|non|è|per|con|segnale|salva|stampa|esci|"
         "modulazione|spettro|ampiezza|frequenza|fase|armonica|armoniche|tempo|sequenza|barra|visualizza|"
-        "pronto|impossibile|errore|nome|annulla|lingua|disco|cartella)(?!\\w)"));
+        "pronto|impossibile|errore|nome|annulla|lingua|disco|cartella|apri|chiudi|esporta|copia|immagine|grafico|"
+        "riquadri|costellazione|ascolta|portante|modulante|modulato|campioni|chiave)(?!\\w)"));
     static const QRegularExpression capital(QStringLiteral("^\\W*[A-Z]"));
     return text.contains(word) && (text.contains(u' ') || text.contains(capital));
 }
@@ -372,14 +388,17 @@ void TestTranslations::catalogueIsFinished()
 // Every Italian text of the production code is marked for translation:
 // given to tr(), QCoreApplication::translate or QT_TRANSLATE_NOOP. An
 // unmarked one (a text written as QStringLiteral, say) is named with its
-// file and line.
+// file and line. A text of a file or settings format, Italian on purpose in
+// both languages (the CSV header, the keys), says so with FORMAT_TEXT
+// (platform/FormatText.h).
 void TestTranslations::sourcesMarkTheirTexts()
 {
     const QRegularExpression marked(QStringLiteral(
-        "\\b(QT_TRANSLATE_NOOP|translate|tr)\\s*\\(\\s*(\\x01\\s*,\\s*)?(\\x01\\s*)+"));
+        "\\b(QT_TRANSLATE_NOOP|translate|tr|FORMAT_TEXT)\\s*\\(\\s*(\\x01\\s*,\\s*)?(\\x01\\s*)+"));
     QStringList unmarked;
     int files = 0;
-    for (const char* room : {"app", "brevant", "engine", "files", "params", "platform", "res", "spectrum"}) {
+    for (const char* room : {"app", "brevant", "constellation", "engine", "files", "params", "pictures", "platform",
+                             "res", "sound", "spectrum"}) {
         const QDir dir(QStringLiteral(QUENDRA_SOURCE_DIR "/") + QLatin1String(room));
         for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
             QFile file(dir.filePath(name));
@@ -436,33 +455,56 @@ void TestTranslations::windowsShowOneLanguage_data()
 {
     QTest::addColumn<unsigned>("opener");  // the main window's command that opens the window, 0 for itself
     QTest::addColumn<bool>("atStart");      // English installed before any window opens
+    QTest::addColumn<ModScheme>("scheme");  // of the run made first
+    QTest::addColumn<bool>("cut");          // a run cut at the sample limit, with the line's warning
 
-    const std::pair<const char*, unsigned> windows[] = {
-        {"main window", 0u},
-        {"spectrum window", ID_SPECTRUM_MODULATED},
-        {"parameter dialog", ID_MOD_PHASE},
-        {"about box", ID_APP_ABOUT},
+    const struct {
+        const char* name;
+        unsigned opener;
+        ModScheme scheme;
+        bool cut;
+    } windows[] = {
+        {"main window", 0u, SCHEME_ASK, false},
+        {"main window after a cut run", 0u, SCHEME_ASK, true},
+        {"spectrum window", ID_SPECTRUM_MODULATED, SCHEME_ASK, false},
+        {"spectrum window after a cut run", ID_SPECTRUM_MODULATED, SCHEME_ASK, true},
+        {"parameter dialog", ID_MOD_PHASE, SCHEME_ASK, false},
+        {"about box", ID_APP_ABOUT, SCHEME_ASK, false},
+        {"constellation window, PSK", ID_VIEW_CONSTELLATION, SCHEME_PSK, false},
+        {"constellation window, DPSK", ID_VIEW_CONSTELLATION, SCHEME_DPSK, false},
+        {"constellation window, 16-QAM", ID_VIEW_CONSTELLATION, SCHEME_QAM16, false},
     };
-    for (const auto& [name, opener] : windows) {
-        QTest::addRow("%s, started in English", name) << opener << true;
-        QTest::addRow("%s, switched to English", name) << opener << false;
+    for (const auto& window : windows) {
+        QTest::addRow("%s, started in English", window.name) << window.opener << true << window.scheme << window.cut;
+        QTest::addRow("%s, switched to English", window.name) << window.opener << false << window.scheme << window.cut;
     }
 }
 
 // A window opened in English, or open while Visualizza > Lingua switches to
 // English (the spectrum window switches from its own menu, the main window
 // beneath it follows), shows no Italian text; after the switch back to
-// Italian the windows with a Lingua menu show no English one.
+// Italian the windows with a Lingua menu show no English one. The
+// constellation window, which has no menu, is switched back by installing
+// Italian while it is open, as a switch from anywhere would.
 void TestTranslations::windowsShowOneLanguage()
 {
     QFETCH(unsigned, opener);
     QFETCH(bool, atStart);
+    QFETCH(ModScheme, scheme);
+    QFETCH(bool, cut);
 
     ScriptedDialogHost host;
     if (atStart)
         QVERIFY(ApplyLanguage(UiLanguage::English));
     const std::unique_ptr<CQuendraDlg> main = OpenWindow();
-    Modulate(*main);
+    SetDefaultRecord(main->Params(), scheme);
+    if (cut) {
+        // 68 bits in 0.09 s at 1500 Hz need more than the engine's samples.
+        main->Params().sequence = QStringLiteral("10").repeated(34);
+        main->Params().simTime = 0.09;
+    }
+    RunEngineOf(*main);
+    MarkRunAccepted(*main);
     if (!atStart && opener != ID_SPECTRUM_MODULATED)
         ChooseLanguage(*main, ID_VIEW_LANGUAGE_ENGLISH);
 
@@ -479,6 +521,10 @@ void TestTranslations::windowsShowOneLanguage()
             italian = ForeignTexts({&window, main.get()}, UiLanguage::English);
             if (spectrum) {
                 ChooseLanguage(window, ID_VIEW_LANGUAGE_ITALIAN);
+                english = ForeignTexts({&window, main.get()}, UiLanguage::Italian);
+            } else if (opener == ID_VIEW_CONSTELLATION) {
+                QVERIFY(ApplyLanguage(UiLanguage::Italian));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
                 english = ForeignTexts({&window, main.get()}, UiLanguage::Italian);
             }
             window.EndDialog(IDCANCEL);
@@ -514,7 +560,9 @@ void TestTranslations::choiceIsRemembered()
 {
     ScriptedDialogHost host;
     const std::unique_ptr<CQuendraDlg> main = OpenWindow();
-    QVERIFY(QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra")).fileName().contains(QLatin1String(".qttest")));
+    // The test program's own folder of settings (IsolateSettings), never the user's.
+    const QString settingsFile = QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra")).fileName();
+    QVERIFY2(settingsFile.startsWith(QDir::tempPath() + u'/'), qPrintable(settingsFile));
     QVERIFY(ActionOf(*main, ID_VIEW_LANGUAGE_ITALIAN)->isChecked());
     QCOMPARE(SavedLanguage(), UiLanguage::Italian);  // nothing stored yet
 

@@ -58,6 +58,18 @@ The previous file has not been changed.</translation>
         <source>il file non è aperto</source>
         <translation>the file is not open</translation>
     </message>
+    <message>
+        <source>il percorso è una cartella</source>
+        <translation>the path is a folder</translation>
+    </message>
+    <message>
+        <source>il nome del file è troppo lungo</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>la cartella non esiste</source>
+        <translation>the folder does not exist</translation>
+    </message>
 </context>
 <context>
     <name>CFileDialog</name>
@@ -68,6 +80,10 @@ The previous file has not been changed.</translation>
     <message>
         <source>Tutti i file (*.*)|*.*|</source>
         <translation>All files (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -87,6 +103,41 @@ The previous file has not been changed.</translation>
     <message>
         <source>Modulazione QAM</source>
         <translation>QAM Modulation</translation>
+    </message>
+</context>
+<context>
+    <name>CQuendraDlg</name>
+    <message>
+        <source>segnali</source>
+        <translation>signals</translation>
+    </message>
+    <message>
+        <source>modulante</source>
+        <translation>modulating</translation>
+    </message>
+    <message>
+        <source>portante</source>
+        <translation>carrier</translation>
+    </message>
+    <message>
+        <source>modulato</source>
+        <translation>modulated</translation>
+    </message>
+    <message>
+        <source>Parametri dei segnali</source>
+        <translation>Signal parameters</translation>
+    </message>
+    <message>
+        <source>Avviso di troncamento</source>
+        <translation>Truncation warning</translation>
+    </message>
+    <message>
+        <source>SenzaNome.wav</source>
+        <translation>Untitled.wav</translation>
+    </message>
+    <message>
+        <source>segnali.csv</source>
+        <translation>signals.csv</translation>
     </message>
 </context>
 <context>
@@ -122,6 +173,14 @@ The previous file has not been changed.</translation>
     <message>
         <source>Spettro</source>
         <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>armoniche.csv</source>
+        <translation>harmonics.csv</translation>
+    </message>
+    <message>
+        <source>spettro</source>
+        <translation>spectrum</translation>
     </message>
 </context>
 <context>
@@ -225,6 +284,21 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>ConstellationDlg</name>
+    <message>
+        <source>I in fase con Vp(t), Q in quadratura; un 1 avanza la fase di Δφ</source>
+        <translation>I in phase with Vp(t), Q in quadrature; a 1 advances the phase by Δφ</translation>
+    </message>
+    <message>
+        <source>I in fase con Vp(t), Q in quadratura</source>
+        <translation>I in phase with Vp(t), Q in quadrature</translation>
+    </message>
+    <message>
+        <source>Costellazione</source>
+        <translation>Constellation</translation>
+    </message>
+</context>
+<context>
     <name>DialogBars</name>
     <message>
         <source>Pronto</source>
@@ -248,6 +322,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Imposta Stampante</source>
         <translation>Print Setup</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -364,6 +442,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Static</source>
         <translation>Static</translation>
     </message>
+    <message>
+        <source>Costellazione</source>
+        <translation>Constellation</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>InfoLine</name>
@@ -469,6 +555,107 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>&amp;Stampa...</source>
         <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Apri...	Ctrl+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Esporta imma&amp;gine</source>
+        <translation>&amp;Export Picture</translation>
+    </message>
+    <message>
+        <source>&amp;Tre riquadri...	Ctrl+E</source>
+        <translation>&amp;Three Panes...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Segnale Modula&amp;nte...</source>
+        <translation>Modulati&amp;ng Signal...</translation>
+    </message>
+    <message>
+        <source>Segnale &amp;Portante...</source>
+        <translation>&amp;Carrier Signal...</translation>
+    </message>
+    <message>
+        <source>Segnale &amp;Modulato...</source>
+        <translation>&amp;Modulated Signal...</translation>
+    </message>
+    <message>
+        <source>&amp;Copia immagine	Ctrl+C</source>
+        <translation>&amp;Copy Picture	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa riquadri...	Ctrl+P</source>
+        <translation>&amp;Print Panes...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Esporta segnali in CS&amp;V...</source>
+        <translation>Export Signals to CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Asc&amp;olta</source>
+        <translation>&amp;Listen</translation>
+    </message>
+    <message>
+        <source>Esporta au&amp;dio (WAV)...</source>
+        <translation>Export Au&amp;dio (WAV)...</translation>
+    </message>
+    <message>
+        <source>&amp;Costellazione</source>
+        <translation>&amp;Constellation</translation>
+    </message>
+    <message>
+        <source>Esporta &amp;grafico...	Ctrl+E</source>
+        <translation>&amp;Export Plot...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Copia grafico	Ctrl+C</source>
+        <translation>&amp;Copy Plot	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Stampa grafico e &amp;tabella...	Ctrl+P</source>
+        <translation>Print Plot and &amp;Table...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Esporta a&amp;rmoniche in CSV...</source>
+        <translation>Export &amp;Harmonics to CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Portante e bande laterali</source>
+        <translation>&amp;Carrier and Sidebands</translation>
+    </message>
+    <message>
+        <source>Asse delle frequenze in &amp;hertz</source>
+        <translation>Frequency Axis in &amp;Hertz</translation>
+    </message>
+    <message>
+        <source>Ampiezze in &amp;decibel</source>
+        <translation>Amplitudes in &amp;Decibels</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterLine</name>
+    <message>
+        <source>(%1 bit)</source>
+        <translation>(%1 bits)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>dd/MM/yyyy &apos;alle&apos; HH:mm</source>
+        <translation>dd/MM/yyyy &apos;at&apos; HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>il nome è quello di una cartella</source>
+        <translation>a folder has that name</translation>
+    </message>
+    <message>
+        <source>il disegno dell&apos;immagine non è riuscito</source>
+        <translation>the picture could not be drawn</translation>
     </message>
 </context>
 <context>
@@ -763,12 +950,380 @@ Operation cancelled!</translation>
         <source>Vuoi salvare le modifiche del segnale Modulato?</source>
         <translation>Do you want to save the changes to the modulated signal?</translation>
     </message>
+    <message>
+        <source>Scrive sull&apos;asse orizzontale le frequenze in hertz invece dei numeri delle armoniche
+Asse in hertz</source>
+        <translation>Write the frequencies in hertz on the horizontal axis instead of the harmonic numbers
+Frequency Axis in Hertz</translation>
+    </message>
+    <message>
+        <source>Mostra le ampiezze in decibel rispetto alla riga più forte
+Ampiezze in decibel</source>
+        <translation>Show the amplitudes in decibels relative to the strongest line
+Amplitudes in Decibels</translation>
+    </message>
+    <message>
+        <source>Porta il numero di armoniche al doppio di quella della portante, con le sue bande laterali, e ricalcola
+Portante e bande laterali</source>
+        <translation>Set the number of harmonics to twice the carrier&apos;s, so that its sidebands are shown, and compute again
+Carrier and Sidebands</translation>
+    </message>
+    <message>
+        <source>Mostra i punti I/Q della modulazione di fase o QAM e i simboli trasmessi
+Costellazione</source>
+        <translation>Show the I/Q points of phase or QAM modulation and the symbols sent
+Constellation</translation>
+    </message>
+    <message>
+        <source>Ascolta il segnale modulato alle sue frequenze reali
+Ascolta</source>
+        <translation>Listen to the modulated signal at its real frequencies
+Listen</translation>
+    </message>
+    <message>
+        <source>Esporta il segnale modulato come file audio WAV
+Esporta audio (WAV)</source>
+        <translation>Export the modulated signal as a WAV audio file
+Export Audio (WAV)</translation>
+    </message>
+    <message>
+        <source>Apre un file di segnale salvato e ne mostra la simulazione
+Apri</source>
+        <translation>Open a saved signal file and show its simulation
+Open</translation>
+    </message>
+    <message>
+        <source>Esporta i campioni dei tre segnali in un file CSV
+Esporta in CSV</source>
+        <translation>Export the samples of the three signals to a CSV file
+Export to CSV</translation>
+    </message>
+    <message>
+        <source>Esporta le armoniche calcolate in un file CSV
+Esporta in CSV</source>
+        <translation>Export the computed harmonics to a CSV file
+Export to CSV</translation>
+    </message>
+    <message>
+        <source>Salva i tre riquadri come immagine PNG, SVG o PDF
+Esporta i tre riquadri</source>
+        <translation>Save the three panes as a PNG, SVG or PDF picture
+Export the Three Panes</translation>
+    </message>
+    <message>
+        <source>Salva il riquadro del segnale Modulante come immagine
+Esporta il segnale Modulante</source>
+        <translation>Save the pane of the modulating signal as a picture
+Export the Modulating Signal</translation>
+    </message>
+    <message>
+        <source>Salva il riquadro del segnale Portante come immagine
+Esporta il segnale Portante</source>
+        <translation>Save the pane of the carrier signal as a picture
+Export the Carrier Signal</translation>
+    </message>
+    <message>
+        <source>Salva il riquadro del segnale Modulato come immagine
+Esporta il segnale Modulato</source>
+        <translation>Save the pane of the modulated signal as a picture
+Export the Modulated Signal</translation>
+    </message>
+    <message>
+        <source>Copia negli appunti l&apos;immagine dei tre riquadri
+Copia immagine</source>
+        <translation>Copy the picture of the three panes to the clipboard
+Copy Picture</translation>
+    </message>
+    <message>
+        <source>Stampa i tre riquadri su una pagina, con schema, parametri e data
+Stampa i riquadri</source>
+        <translation>Print the three panes on one page, with scheme, parameters and date
+Print the Panes</translation>
+    </message>
+    <message>
+        <source>Salva il grafico delle armoniche come immagine PNG, SVG o PDF
+Esporta il grafico</source>
+        <translation>Save the harmonics plot as a PNG, SVG or PDF picture
+Export the Plot</translation>
+    </message>
+    <message>
+        <source>Copia negli appunti l&apos;immagine del grafico delle armoniche
+Copia grafico</source>
+        <translation>Copy the picture of the harmonics plot to the clipboard
+Copy Plot</translation>
+    </message>
+    <message>
+        <source>Stampa il grafico delle armoniche sopra la tabella dei valori
+Stampa grafico e tabella</source>
+        <translation>Print the harmonics plot above the table of values
+Print Plot and Table</translation>
+    </message>
+    <message>
+        <source>Armonica</source>
+        <translation>Harmonic</translation>
+    </message>
+    <message>
+        <source>f [%1]</source>
+        <translation>f [%1]</translation>
+    </message>
+    <message>
+        <source>A [V]</source>
+        <translation>A [V]</translation>
+    </message>
+    <message>
+        <source>A [dB]: 0 dB = riga più forte, fondo a −80 dB</source>
+        <translation>A [dB]: 0 dB = strongest line, floor at −80 dB</translation>
+    </message>
+    <message>
+        <source>alias: armoniche da %1 (N/2) in su</source>
+        <translation>aliases: harmonics from %1 (N/2) upwards</translation>
+    </message>
+    <message>
+        <source>Impossibile ascoltare il segnale: con 25 campioni per periodo della portante servono %1 campioni al secondo, fuori dall&apos;intervallo dell&apos;uscita audio (da %2 a %3 Hz).
+Si ascolta una portante tra 320 e 7680 Hz; il segnale si può comunque esportare in WAV.</source>
+        <translation>The signal cannot be played: at 25 samples per carrier period it needs %1 samples per second, outside the range of the audio output (%2 to %3 Hz).
+A carrier between 320 and 7680 Hz can be played; the signal can still be exported as WAV.</translation>
+    </message>
+    <message>
+        <source>Impossibile ascoltare il segnale: non c&apos;è nessun dispositivo audio di uscita.</source>
+        <translation>The signal cannot be played: there is no audio output device.</translation>
+    </message>
+    <message>
+        <source>Impossibile ascoltare il segnale: il dispositivo audio &quot;%1&quot; non accetta %2 campioni al secondo.</source>
+        <translation>The signal cannot be played: the audio device &quot;%1&quot; does not accept %2 samples per second.</translation>
+    </message>
+    <message>
+        <source>L&apos;ascolto non è disponibile: il programma è stato compilato senza Qt Multimedia.
+Il segnale si può esportare in WAV.</source>
+        <translation>Listening is not available: the program was built without Qt Multimedia.
+The signal can be exported as WAV.</translation>
+    </message>
+    <message>
+        <source>Impossibile ascoltare il segnale: l&apos;uscita audio non è partita.</source>
+        <translation>The signal cannot be played: the audio output did not start.</translation>
+    </message>
+    <message>
+        <source>File audio WAV (*.wav)|*.wav|</source>
+        <translation>WAV audio files (*.wav)|*.wav|</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file audio &quot;%1&quot;: %2.
+Nessun file è stato modificato.</source>
+        <translation>The audio file &quot;%1&quot; could not be created: %2.
+No file has been changed.</translation>
+    </message>
+    <message>
+        <source>Impossibile preparare il file audio: %1.
+Nessun file è stato modificato.</source>
+        <translation>The audio file could not be prepared: %1.
+No file has been changed.</translation>
+    </message>
+    <message>
+        <source>Impossibile esportare il segnale in WAV: servirebbero %1 campioni al secondo (25 per periodo della portante), fuori dai limiti del formato (da 1 a 1000000000).</source>
+        <translation>The signal cannot be exported as WAV: it would need %1 samples per second (25 per carrier period), outside the limits of the format (1 to 1000000000).</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il file &quot;%1&quot;:
+%2.
+La finestra non è stata modificata.</source>
+        <translation>The file &quot;%1&quot; could not be opened:
+%2.
+The window has not been changed.</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>il file non si può leggere</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande per un file di segnale (%1 byte, al massimo %2)</source>
+        <translation>the file is too large for a signal file (%1 bytes, at most %2)</translation>
+    </message>
+    <message>
+        <source>non è un file di segnale: il testo non è JSON valido (errore al carattere %1)</source>
+        <translation>not a signal file: the text is not valid JSON (error at character %1)</translation>
+    </message>
+    <message>
+        <source>non è un file di segnale: il testo JSON non è un oggetto</source>
+        <translation>not a signal file: the JSON text is not an object</translation>
+    </message>
+    <message>
+        <source>non è un file di segnale: la chiave &quot;format&quot; non vale &quot;brevant-signal&quot;</source>
+        <translation>not a signal file: the key &quot;format&quot; is not &quot;brevant-signal&quot;</translation>
+    </message>
+    <message>
+        <source>il file è di una versione del formato che il programma non conosce (&quot;version&quot; vale %1, il programma legge la versione 1)</source>
+        <translation>the file is in a version of the format the program does not know (&quot;version&quot; is %1; the program reads version 1)</translation>
+    </message>
+    <message>
+        <source>il file non contiene i parametri della simulazione che lo ha prodotto (la chiave &quot;parametri&quot;): è stato scritto da una versione precedente di Quendra o da un altro programma</source>
+        <translation>the file does not hold the parameters of the simulation that made it (the key &quot;parametri&quot;): it was written by an earlier version of Quendra or by another program</translation>
+    </message>
+    <message>
+        <source>manca la chiave &quot;%1&quot;</source>
+        <translation>the key &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; non è %2</source>
+        <translation>the key &quot;%1&quot; is not %2</translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; non è un numero finito</source>
+        <translation>the key &quot;%1&quot; is not a finite number</translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; vale %2, fuori dai limiti (da %3 a %4)</source>
+        <translation>the key &quot;%1&quot; is %2, out of range (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; contiene %2 numeri invece di %3</source>
+        <translation>the key &quot;%1&quot; holds %2 numbers instead of %3</translation>
+    </message>
+    <message>
+        <source>l&apos;elemento %2 della chiave &quot;%1&quot; non è un numero finito</source>
+        <translation>element %2 of the key &quot;%1&quot; is not a finite number</translation>
+    </message>
+    <message>
+        <source>lo schema &quot;%1&quot; non corrisponde al codice %2</source>
+        <translation>the scheme &quot;%1&quot; does not match the code %2</translation>
+    </message>
+    <message>
+        <source>la chiave &quot;tipo&quot; vale %1: sono ammessi 2 (segnale modulante) e 0 (segnale modulato)</source>
+        <translation>the key &quot;tipo&quot; is %1: only 2 (modulating signal) and 0 (modulated signal) are allowed</translation>
+    </message>
+    <message>
+        <source>i parametri non sarebbero accettati dalla finestra dei parametri: %1</source>
+        <translation>the parameters would not be accepted by the parameter dialog: %1</translation>
+    </message>
+    <message>
+        <source>i campioni non sono quelli che i parametri producono (&quot;%1&quot;, elemento %2: %3 nel file, %4 ricalcolato); il file è stato modificato, o scritto da una versione del programma che calcola diversamente</source>
+        <translation>the samples are not the ones the parameters produce (&quot;%1&quot;, element %2: %3 in the file, %4 computed again); the file has been changed, or written by a version of the program that computes differently</translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; vale %2, ma i parametri danno %3</source>
+        <translation>the key &quot;%1&quot; is %2, but the parameters give %3</translation>
+    </message>
+    <message>
+        <source>un numero</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>un numero intero</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>un testo</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>un elenco di numeri</source>
+        <translation>a list of numbers</translation>
+    </message>
+    <message>
+        <source>un oggetto</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>CSV italiano: punto e virgola, virgola decimale (*.csv)|*.csv|CSV semplice: virgola, punto decimale (*.csv)|*.csv|</source>
+        <translation>Italian CSV: semicolon, decimal comma (*.csv)|*.csv|Plain CSV: comma, decimal point (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il file CSV &quot;%1&quot;:
+%2.
+Operazione annullata!</source>
+        <translation>The CSV file &quot;%1&quot; could not be saved:
+%2.
+Operation cancelled!</translation>
+    </message>
+    <message>
+        <source>segnale troncato a %1 campioni: mostrati %2 bit di %3</source>
+        <translation>signal cut at %1 samples: %2 of %3 bits shown</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)|*.png|Immagine PNG a doppia risoluzione (*.png)|*.png|Immagine PNG di larghezza scelta (*.png)|*.png|Disegno vettoriale SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf|</source>
+        <translation>PNG picture (*.png)|*.png|PNG picture at double resolution (*.png)|*.png|PNG picture of a chosen width (*.png)|*.png|SVG vector drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|</translation>
+    </message>
+    <message>
+        <source>Larghezza dell&apos;immagine</source>
+        <translation>Picture Width</translation>
+    </message>
+    <message>
+        <source>Larghezza dell&apos;immagine PNG in pixel (da %1 a %2):</source>
+        <translation>Width of the PNG picture in pixels (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file &quot;%1&quot;:
+%2.
+L&apos;immagine non è stata salvata.</source>
+        <translation>The file &quot;%1&quot; could not be created:
+%2.
+The picture has not been saved.</translation>
+    </message>
+    <message>
+        <source>Errore durante la scrittura del file &quot;%1&quot;:
+%2.
+L&apos;immagine non è stata salvata e il file esistente è rimasto com&apos;era.</source>
+        <translation>Error while writing the file &quot;%1&quot;:
+%2.
+The picture has not been saved and the existing file is as it was.</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un&apos;immagine di %1 × %2 pixel.
+L&apos;immagine non è stata salvata.</source>
+        <translation>Not enough memory for a picture of %1 × %2 pixels.
+The picture has not been saved.</translation>
+    </message>
+    <message>
+        <source>Immagine copiata negli appunti</source>
+        <translation>Picture copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Stampato il %1</source>
+        <translation>Printed on %1</translation>
+    </message>
+    <message>
+        <source>Segnale modulante, portante e segnale modulato</source>
+        <translation>Modulating signal, carrier and modulated signal</translation>
+    </message>
+    <message>
+        <source>Nessun segnale da mostrare: scegliere prima una modulazione.</source>
+        <translation>No signal to show: choose a modulation first.</translation>
+    </message>
 </context>
 <context>
     <name>Version</name>
     <message>
         <source>© 2026 Gli sviluppatori di Quendra</source>
         <translation>© 2026 The Quendra developers</translation>
+    </message>
+</context>
+<context>
+    <name>WavEncoder</name>
+    <message>
+        <source>chiusura del file non riuscita</source>
+        <translation>closing the file failed</translation>
+    </message>
+</context>
+<context>
+    <name>WavExport</name>
+    <message>
+        <source>è una cartella</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>la cartella non esiste</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>il nome non è valido per questa cartella</source>
+        <translation>the name is not valid in this folder</translation>
     </message>
 </context>
 </TS>

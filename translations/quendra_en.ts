@@ -632,6 +632,26 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Ampiezze in &amp;decibel</source>
         <translation>Amplitudes in &amp;Decibels</translation>
     </message>
+    <message>
+        <source>&amp;Tempo in secondi</source>
+        <translation>Ti&amp;me in Seconds</translation>
+    </message>
+    <message>
+        <source>&amp;Bit sui pannelli</source>
+        <translation>&amp;Bits on the Panes</translation>
+    </message>
+    <message>
+        <source>&amp;Ingrandisci	+</source>
+        <translation>Zoom &amp;In	+</translation>
+    </message>
+    <message>
+        <source>&amp;Riduci	-</source>
+        <translation>Zoom &amp;Out	-</translation>
+    </message>
+    <message>
+        <source>M&amp;ostra tutto il segnale</source>
+        <translation>Show the &amp;Whole Signal</translation>
+    </message>
 </context>
 <context>
     <name>ParameterLine</name>
@@ -1291,6 +1311,68 @@ The picture has not been saved.</translation>
     <message>
         <source>Nessun segnale da mostrare: scegliere prima una modulazione.</source>
         <translation>No signal to show: choose a modulation first.</translation>
+    </message>
+    <message>
+        <source>Scrive il tempo in secondi; togliendo il segno, in radianti di fase della portante
+Tempo in secondi</source>
+        <translation>Shows time in seconds; unchecked, in radians of carrier phase
+Time in seconds</translation>
+    </message>
+    <message>
+        <source>Segna l&apos;inizio di ogni bit sui pannelli e ne scrive il valore
+Bit sui pannelli</source>
+        <translation>Marks where each bit begins on the panes and writes its value
+Bits on the panes</translation>
+    </message>
+    <message>
+        <source>Mostra tutto il segnale e toglie i cursori fissi
+Mostra tutto il segnale</source>
+        <translation>Shows the whole signal and removes the fixed cursors
+Show the whole signal</translation>
+    </message>
+    <message>
+        <source>Ingrandisce l&apos;asse dei tempi dei tre grafici (tasto +)
+Ingrandisci</source>
+        <translation>Zooms in on the time axis of the three panes (key +)
+Zoom in</translation>
+    </message>
+    <message>
+        <source>Riduce l&apos;asse dei tempi dei tre grafici (tasto -)
+Riduci</source>
+        <translation>Zooms out on the time axis of the three panes (key -)
+Zoom out</translation>
+    </message>
+    <message>
+        <source>t [%1]</source>
+        <translation>t [%1]</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>t = %1   Vm = %2   Vp = %3   Vmto = %4</source>
+        <translation>t = %1   Vm = %2   Vp = %3   Vmto = %4</translation>
+    </message>
+    <message>
+        <source>   Δt = %1   1/Δt = %2</source>
+        <translation>   Δt = %1   1/Δt = %2</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 1/rad</source>
+        <translation>%1 1/rad</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "app/QuendraDlg.h"
 #include "constellation/ConstellationDlg.h"
 #include "constellation/ConstellationGeometry.h"
+#include "pictures/Picture.h"
+#include "pictures/PictureExport.h"
 
 namespace {
 
@@ -19,6 +21,13 @@ void CQuendraDlg::OnConstellation()
     if (!HasConstellationRun(m_params, m_sigModulated))
         return;
     constellation::ConstellationDlg window(m_params, this);
+    // The plot under the window's title and the run's parameter line, as
+    // the panes' pictures have it.
+    const auto picture = [this, &window] {
+        return PictureOf(&window.View(), window.windowTitle(), {ParameterLineText()});
+    };
+    window.SetPictureActions([&window, picture] { ExportPicture(picture(), tr("costellazione"), &window); },
+                             [picture] { CopyPicture(picture()); });
     window.DoModal();
 }
 

@@ -78,9 +78,43 @@ void ConstellationDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_CONSTELLATION_VIEW, m_view);
 }
 
+namespace {
+
+const CommandEntry<ConstellationDlg> kCommands[] = {
+    {.id = IDC_CONSTELLATION_EXPORT, .handler = &ConstellationDlg::OnExportPicture},
+    {.id = IDC_CONSTELLATION_COPY, .handler = &ConstellationDlg::OnCopyPicture},
+};
+
+} // namespace
+
+void ConstellationDlg::SetPictureActions(std::function<void()> exportPicture, std::function<void()> copyPicture)
+{
+    m_exportPicture = std::move(exportPicture);
+    m_copyPicture = std::move(copyPicture);
+}
+
+bool ConstellationDlg::OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui)
+{
+    return Dispatch(this, kCommands, id, request, ui) || CDialog::OnCmdMsg(id, request, ui);
+}
+
+void ConstellationDlg::OnExportPicture()
+{
+    if (m_exportPicture)
+        m_exportPicture();
+}
+
+void ConstellationDlg::OnCopyPicture()
+{
+    if (m_copyPicture)
+        m_copyPicture();
+}
+
 bool ConstellationDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    GetDlgItem(IDC_CONSTELLATION_EXPORT)->setEnabled(bool(m_exportPicture));
+    GetDlgItem(IDC_CONSTELLATION_COPY)->setEnabled(bool(m_copyPicture));
     return true;
 }
 

@@ -5,6 +5,8 @@
 // it shows from the record when it is built.
 
 #include "constellation/ConstellationView.h"
+
+#include <functional>
 #include "params/ModParams.h"
 #include "platform/CDialog.h"
 
@@ -27,9 +29,20 @@ public:
     ConstellationView& View() { return m_view; }
     const ConstellationView& View() const { return m_view; }
 
+    // What the buttons "Esporta immagine..." and "Copia immagine" do with the
+    // plot: the opener knows pictures, this window does not. Without one the
+    // button is disabled.
+    void SetPictureActions(std::function<void()> exportPicture, std::function<void()> copyPicture);
+
+    bool OnCmdMsg(unsigned id, CmdRequest request, CCmdUI* ui) override;
+    void OnExportPicture();
+    void OnCopyPicture();
+
 private:
     ModParams m_params;  // the run's record, as the window was opened on it
     ConstellationView m_view;
+    std::function<void()> m_exportPicture;
+    std::function<void()> m_copyPicture;
 };
 
 } // namespace constellation

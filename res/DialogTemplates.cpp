@@ -140,6 +140,12 @@ DialogTemplate ConstellationWindow()
             .controls = {
                 {.id = IDC_CONSTELLATION_VIEW, .kind = K::Edit,
                  .x = 7, .y = 7, .cx = 246, .cy = 227, .style = Disabled | Border},
+                {.id = IDC_CONSTELLATION_EXPORT, .kind = K::PushButton,
+                 .text = QT_TRANSLATE_NOOP("DialogTemplates", "&Esporta immagine..."),
+                 .x = 7, .y = 241, .cx = 72, .cy = 14, .style = TabStop | Group},
+                {.id = IDC_CONSTELLATION_COPY, .kind = K::PushButton,
+                 .text = QT_TRANSLATE_NOOP("DialogTemplates", "C&opia immagine"),
+                 .x = 83, .y = 241, .cx = 62, .cy = 14, .style = TabStop},
                 {.id = IDOK, .kind = K::DefPushButton, .text = QT_TRANSLATE_NOOP("DialogTemplates", "Chiudi"),
                  .x = 203, .y = 241, .cx = 50, .cy = 14, .style = TabStop | Group},
             }};

@@ -46,6 +46,8 @@ inline constexpr int IDC_SPECTRUM_INFO = 1022;
 
 // Constellation window.
 inline constexpr int IDC_CONSTELLATION_VIEW = 1120;
+inline constexpr int IDC_CONSTELLATION_EXPORT = 1121;
+inline constexpr int IDC_CONSTELLATION_COPY = 1122;
 
 // Commands.
 inline constexpr unsigned ID_MOD_AMPLITUDE = 32772;

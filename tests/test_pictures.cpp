@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include "brevant/CSignal.h"
+#include "constellation/ConstellationDlg.h"
 #include "pictures/ParameterLine.h"
 #include "pictures/Picture.h"
 #include "pictures/PictureFile.h"
@@ -163,6 +164,7 @@ private slots:
 
     void printPanes();
     void spectrumPlotPictureAndPrint();
+    void constellationPicture();
 
 private:
     CWinApp m_app;
@@ -724,6 +726,51 @@ void TestPictures::spectrumPlotPictureAndPrint()
                             .arg(withPlot[0]).arg(tableOnly[0]).arg(withPlot[1]).arg(tableOnly[1])));
     QVERIFY(!Squeezed(PdfText(tablePdf)).contains(QStringLiteral("Tempo di Simulazione")));
     spectrum.EndDialog(IDOK);
+}
+
+// The constellation window's two buttons: the plot under the window's
+// title and the run's parameter line, to a file and to the clipboard.
+void TestPictures::constellationPicture()
+{
+    ScriptedDialogHost host;
+    const auto window = OpenWindow();
+    SetDefaultRecord(window->Params(), SCHEME_QAM16);
+    window->ModulateQam();
+    MarkRunAccepted(*window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("punti.svg"));
+    host.fileAnswers.push_back(path);
+    host.filterAnswers.push_back(Svg);
+    QSize plot;
+    bool buttonsEnabled = false;
+    host.modalScripts.push_back([&](CDialog& dialog) {
+        auto& shown = static_cast<constellation::ConstellationDlg&>(dialog);
+        plot = shown.View().size();
+        buttonsEnabled = dialog.GetDlgItem(IDC_CONSTELLATION_EXPORT)->isEnabled()
+                         && dialog.GetDlgItem(IDC_CONSTELLATION_COPY)->isEnabled();
+        QTest::keyClick(dialog.GetDlgItem(IDC_CONSTELLATION_EXPORT), Qt::Key_Space);
+        QTest::keyClick(dialog.GetDlgItem(IDC_CONSTELLATION_COPY), Qt::Key_Space);
+        QTest::keyClick(dialog.GetDlgItem(IDOK), Qt::Key_Space);
+    });
+    window->ExecuteCommand(ID_VIEW_CONSTELLATION);
+    QVERIFY2(host.unexpected.isEmpty(), qPrintable(host.unexpected.join(u'\n')));
+    QVERIFY(buttonsEnabled);
+    QCOMPARE(host.fileInitialNames, QStringList{QStringLiteral("costellazione")});
+
+    QVERIFY(QSvgRenderer(path).isValid());
+    const QString svg = QString::fromUtf8(ReadAll(path));
+    QVERIFY2(svg.contains(window->ParameterLineText().toHtmlEscaped()), qPrintable(window->ParameterLineText()));
+    for (const char* label : {"0110", "1001", "I [V]", "Q [V]"})
+        QVERIFY2(svg.contains(QLatin1String(label)), label);
+    const QImage copied = QApplication::clipboard()->image();
+    QVERIFY(copied.width() >= 2 * plot.width());
+    QVERIFY(DarkPixels(copied) > 500);
+
+    // Opened by itself, without its opener's pictures, the window offers none.
+    constellation::ConstellationDlg bare(window->Params());
+    bare.InitModal();
+    QVERIFY(!bare.GetDlgItem(IDC_CONSTELLATION_EXPORT)->isEnabled());
+    QVERIFY(!bare.GetDlgItem(IDC_CONSTELLATION_COPY)->isEnabled());
 }
 
 int main(int argc, char** argv)

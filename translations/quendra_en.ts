@@ -139,6 +139,10 @@ The previous file has not been changed.</translation>
         <source>segnali.csv</source>
         <translation>signals.csv</translation>
     </message>
+    <message>
+        <source>costellazione</source>
+        <translation>constellation</translation>
+    </message>
 </context>
 <context>
     <name>CSpectrumDlg</name>
@@ -449,6 +453,14 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Esporta immagine...</source>
+        <translation>&amp;Export Picture...</translation>
+    </message>
+    <message>
+        <source>C&amp;opia immagine</source>
+        <translation>C&amp;opy Picture</translation>
     </message>
 </context>
 <context>

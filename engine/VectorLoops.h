@@ -6,7 +6,12 @@
 // the ELF loader's indirect functions): the same operations in the same
 // order, so every result is the same in each.
 
-#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+//
+// GCC only: Clang 14 (the fuzz build's compiler) emitted AVX-512 code into
+// the plain x86-64 version of a function that holds vector compares, which
+// stops with an illegal instruction on a processor without AVX-512. Clang
+// builds the plain loop once, for any x86-64.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__)
 #define QUENDRA_VECTOR_LOOPS __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define QUENDRA_VECTOR_LOOPS

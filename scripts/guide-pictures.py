@@ -233,9 +233,8 @@ def main_windows(display, lang, prefix):
     for tag, family, second, sequence in variants:
         session.modulate(family, second, sequence)
         save(f'{prefix}-vmto-{tag}.png', session.grab()[372:522])  # caption and plot of the modulated pane
-    if lang == 'it':
-        session.modulate('qam', False, '11100100')
-        save('guida-bit-qam4.png', session.grab())
+    session.modulate('qam', False, '11100100')
+    save('guida-bit-qam4.png' if lang == 'it' else 'guide-bits-qam4.png', session.grab())
     session.close()
 
 

@@ -37,8 +37,18 @@ private:
     void Poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == m_current || !modal || !modal->isVisible())
+        if (modal == m_current || !modal || !modal->isVisible()) {
+            m_candidate = nullptr;
             return;
+        }
+        // A dialog uncovered for a moment only (the file dialog under its
+        // replace question, once Sì closes both) is not one to answer: a
+        // modal counts once it is still the active one at the next poll.
+        if (modal != m_candidate) {
+            m_candidate = modal;
+            return;
+        }
+        m_candidate = nullptr;
         m_current = modal;
         // Keys go where a user's would: to the active window's focus widget.
         modal->activateWindow();
@@ -57,6 +67,7 @@ private:
 
     std::deque<Answer> m_answers;
     QPointer<QWidget> m_current;
+    QPointer<QWidget> m_candidate;
     QTimer m_poll;
 };
 

@@ -65,6 +65,8 @@ ModParams Record(ModScheme scheme, double simTime)
     return p;
 }
 
+bool g_withoutNumpy = false;  // --without_numpy: the run and the bare loop alone
+
 #ifdef QUENDRA_BENCH_NUMPY
 NumpyPeer& Numpy()
 {
@@ -147,7 +149,7 @@ void CompareRun(benchmark::State& state, const Case& c)
     bool withNumpy = false;
 #ifdef QUENDRA_BENCH_NUMPY
     NumpyPeer& numpy = Numpy();
-    if (numpy.Ready() && numpy.Prepare(c.scheme, c.simTime) && numpy.TimedCall() >= 0.0) {
+    if (!g_withoutNumpy && numpy.Ready() && numpy.Prepare(c.scheme, c.simTime) && numpy.TimedCall() >= 0.0) {
         const double scale = qam ? 1.5 : p.carrierAmplitude;
         const std::vector<double>* ours[] = {&run.modulating.y, &run.carrier.y, &run.modulated.y};
         for (int which = 0; which < 3; ++which) {
@@ -180,32 +182,44 @@ void CompareRun(benchmark::State& state, const Case& c)
         return seconds(start, Clock::now());
     };
 
-    std::vector<double> runTimes, bareTimes, numpyTimes, runPerBare, numpyPerRun;
+    // The run and the bare loop, taking turns at going first from one call
+    // to the next; returns run / bare.
     bool bareFirst = false;
-    for (auto _ : state) {
-        // The two take turns at going first, so that neither always finds
-        // the caches and the predictors as the other (or NumPy) left them.
+    const auto timePair = [&](double& runSeconds, double& bareSeconds) {
         const double bareBefore = bareFirst ? timeBare() : 0.0;
-        const double runSeconds = timeRun();
-        const double bareSeconds = bareFirst ? bareBefore : timeBare();
+        runSeconds = timeRun();
+        bareSeconds = bareFirst ? bareBefore : timeBare();
         bareFirst = !bareFirst;
-        state.SetIterationTime(runSeconds);
-        runTimes.push_back(runSeconds * 1e6);
-        bareTimes.push_back(bareSeconds * 1e6);
-        runPerBare.push_back(runSeconds / bareSeconds);
+        return runSeconds / bareSeconds;
+    };
+
+    std::vector<double> runTimes, bareTimes, numpyTimes, runPerBare, runPerBareAfterNumpy, numpyPerRun;
+    for (auto _ : state) {
+        double runSeconds = 0.0;
+        double bareSeconds = 0.0;
 #ifdef QUENDRA_BENCH_NUMPY
+        // NumPy's call, then the pair: both of the pair find the caches as a
+        // NumPy call leaves them, and NumPy finds them as the pair does.
         if (withNumpy) {
             const double numpySeconds = numpy.TimedCall();
+            runPerBareAfterNumpy.push_back(timePair(runSeconds, bareSeconds));
             numpyTimes.push_back(numpySeconds * 1e6);
             numpyPerRun.push_back(numpySeconds / runSeconds);
         }
 #endif
+        // The pair again, each right after its own last call: the arithmetic
+        // of each, with its code and data where it left them.
+        runPerBare.push_back(timePair(runSeconds, bareSeconds));
+        state.SetIterationTime(runSeconds);
+        runTimes.push_back(runSeconds * 1e6);
+        bareTimes.push_back(bareSeconds * 1e6);
     }
     state.counters["samples"] = n;
     state.counters["run_us"] = Median(runTimes);
     state.counters["bare_us"] = Median(bareTimes);
     state.counters["run_per_bare"] = Median(runPerBare);
     if (withNumpy) {
+        state.counters["after_numpy"] = Median(runPerBareAfterNumpy);
         state.counters["numpy_us"] = Median(numpyTimes);
         state.counters["numpy_per_run"] = Median(numpyPerRun);
     }
@@ -271,11 +285,27 @@ std::string TakeSignalsOption(int& argc, char** argv)
     return path;
 }
 
+// Takes `flag` out of argv; true when it was there.
+bool TakeFlag(int& argc, char** argv, std::string_view flag)
+{
+    bool found = false;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (argv[i] == flag)
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::string signalsPath = TakeSignalsOption(argc, argv);
+    g_withoutNumpy = TakeFlag(argc, argv, "--without_numpy");
     if (!signalsPath.empty())
         WriteSignals(signalsPath);
 #ifdef QUENDRA_BENCH_NUMPY

@@ -10,11 +10,13 @@ QUENDRA_VECTOR_LOOPS
 void KeyAmplitude(const ModParams& params, double carrierPeriod, const double* levels,
                   double* x, double* y, unsigned count)
 {
-    FillTimeAxis(x, count);
+    const double* t = TimeAxisToRead(x, count);
     // y holds the phases until their sines replace them.
     const double frequency = params.carrierFrequency;
-    for (unsigned i = 0; i < count; ++i)
-        y[i] = x[i] * carrierPeriod * frequency;
+    for (unsigned i = 0; i < count; ++i) {
+        x[i] = t[i];
+        y[i] = t[i] * carrierPeriod * frequency;
+    }
     ReducedSines(y, 1.0, y, nullptr, count);
     // ASK writes the envelope (m + 1) / 2 in this form, which is what it
     // always computed; OOK's envelope is the level itself.

@@ -11,10 +11,12 @@ void FillCarrier(const ModParams& params, double carrierPeriod, double* x, doubl
 {
     const double amplitude = params.carrierAmplitude;
     const double frequency = params.carrierFrequency;
-    FillTimeAxis(x, count);
+    const double* t = TimeAxisToRead(x, count);
     // y holds the phases until their sines replace them.
-    for (unsigned i = 0; i < count; ++i)
-        y[i] = x[i] * frequency * carrierPeriod;
+    for (unsigned i = 0; i < count; ++i) {
+        x[i] = t[i];
+        y[i] = t[i] * frequency * carrierPeriod;
+    }
     ReducedSines(y, amplitude, y, nullptr, count);
 }
 

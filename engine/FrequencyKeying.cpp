@@ -16,7 +16,7 @@ void KeyFrequency(const ModParams& params, double carrierPeriod, const double* l
     const double lowFrequency = params.carrierFrequency - deviation;
     const double highFrequency = deviation + params.carrierFrequency;
     const bool continuous = params.scheme == SCHEME_CPFSK;
-    FillTimeAxis(x, count);
+    const double* t = TimeAxisToRead(x, count);
     // y holds the phases until their sines replace them. FSK keeps the
     // offset at 0, so all its samples make one run.
     double offset = 0.0;
@@ -24,13 +24,14 @@ void KeyFrequency(const ModParams& params, double carrierPeriod, const double* l
         const unsigned last = continuous ? LastOfRun(levels, first, count) : count - 1;
         for (unsigned i = first; i < last + 1; ++i) {
             const double f = lowFrequency - (levels[i] * deviation) * (-2.0);
-            y[i] = f * (x[i] * carrierPeriod) + offset;
+            x[i] = t[i];
+            y[i] = f * (t[i] * carrierPeriod) + offset;
         }
         // The last sample of a bit whose successor has the other level
         // carries the phase over: the new frequency would give it the phase
         // the old one gave it.
         if (last + 1 < count) {
-            const double w = (highFrequency - lowFrequency) * (x[last] * carrierPeriod);
+            const double w = (highFrequency - lowFrequency) * (t[last] * carrierPeriod);
             offset = levels[last] == 0.0 ? offset - w : w + offset;
         }
         first = last + 1;

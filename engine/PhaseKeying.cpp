@@ -27,9 +27,11 @@ void BuildPsk(const ModParams& params, double carrierPeriod, const double* level
 {
     const double frequency = params.carrierFrequency;
     const double shift = params.phaseShift;
-    FillTimeAxis(x, count);
-    for (unsigned i = 0; i < count; ++i)
-        y[i] = x[i] * carrierPeriod * frequency + levels[i] * shift;
+    const double* t = TimeAxisToRead(x, count);
+    for (unsigned i = 0; i < count; ++i) {
+        x[i] = t[i];
+        y[i] = t[i] * carrierPeriod * frequency + levels[i] * shift;
+    }
     ReducedSines(y, params.carrierAmplitude, y, nullptr, count);
 }
 
@@ -40,8 +42,8 @@ void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double*
     const qsizetype length = differential.size();
     const double frequency = params.carrierFrequency;
     const double shift = params.phaseShift;
-    FillTimeAxis(x, count);
-    BitClock clock(length, params.simTime, carrierPeriod, x, count);
+    const double* t = TimeAxisToRead(x, count);
+    BitClock clock(length, params.simTime, carrierPeriod, t, count);
     // The offset grows by the shift wherever the differential train changes
     // level, at the first sample of a bit whose level differs from the one
     // before; after the last bit the train keeps its level.
@@ -51,8 +53,10 @@ void BuildDpsk(const ModParams& params, double carrierPeriod, double* x, double*
         const unsigned end = clock.NextBitStart();
         if (bit > 0 && bit < length && differential[bit] != differential[bit - 1])
             offset = shift + offset;
-        for (unsigned i = first; i < end; ++i)
-            y[i] = x[i] * carrierPeriod * frequency + offset;
+        for (unsigned i = first; i < end; ++i) {
+            x[i] = t[i];
+            y[i] = t[i] * carrierPeriod * frequency + offset;
+        }
         first = end;
     }
     ReducedSines(y, params.carrierAmplitude, y, nullptr, count);

@@ -19,4 +19,16 @@ extern const std::array<double, MAX_SAMPLES> TIME_AXIS;
 // owned by the caller; past MAX_SAMPLES the additions go on.
 void FillTimeAxis(double* t, unsigned count);
 
+// Where a sample loop that writes the time axis into x (count doubles) reads
+// t from: TIME_AXIS for a run of at most MAX_SAMPLES samples, so that the
+// loop writes x and its own samples in one pass; past that, x itself, which
+// this fills first.
+inline const double* TimeAxisToRead(double* x, unsigned count)
+{
+    if (count <= MAX_SAMPLES)
+        return TIME_AXIS.data();
+    FillTimeAxis(x, count);
+    return x;
+}
+
 } // namespace engine

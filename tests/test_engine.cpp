@@ -372,6 +372,7 @@ void TestEngine::writesExactlyCount_data()
         QTest::addRow("%s, cut short", kernel) << QString::fromLatin1(kernel) << 10u;
         QTest::addRow("%s, longer than the train", kernel) << QString::fromLatin1(kernel) << 800u;
         QTest::addRow("%s, nothing", kernel) << QString::fromLatin1(kernel) << 0u;
+        QTest::addRow("%s, past the stored time axis", kernel) << QString::fromLatin1(kernel) << MAX_SAMPLES + 5;
     }
 }
 
@@ -404,8 +405,12 @@ void TestEngine::writesExactlyCount()
     else
         SynthesizeQam(MapQam16(p.sequence), p, period, x.data(), y.data(), count);
 
+    // Every kernel writes the accumulated time axis, past the stored one too.
+    std::vector<double> axis(count);
+    FillTimeAxis(axis.data(), count);
     for (unsigned j = 0; j < count; ++j) {
         QVERIFY2(x[j] != sentinel && y[j] != sentinel, QByteArray::number(j));
+        QVERIFY2(SameBits(x[j], axis[j]), QByteArray::number(j));
         QVERIFY(std::isfinite(y[j]));
     }
     for (unsigned j = count; j < count + guard; ++j)

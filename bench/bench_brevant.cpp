@@ -18,6 +18,7 @@
 #include "brevant/SpectrumPlans.h"
 #include "res/InstallResources.h"
 
+#include "AskRecord.h"
 #include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -238,25 +239,6 @@ void BM_BarePolyline(benchmark::State& state)
 }
 BENCHMARK(BM_BarePolyline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-using Clock = std::chrono::steady_clock;
-
-double Microseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-// The record of an accepted ASK dialog with the defaults but T = 0.1 s,
-// which the engine cuts at 3000 samples.
-void AcceptRecord(ModParams& p)
-{
-    p.sequence = QStringLiteral("10101010");
-    p.carrierFrequency = 1500.0;
-    p.simTime = 0.1;
-    p.carrierAmplitude = 1.0;
-    p.deviation = 500.0;
-    p.phaseShift = std::numbers::pi;
-    p.scheme = SCHEME_ASK;
-}
 
 // The window's own child for one of its read-only panes, to paint it.
 CEditScope* Painted(CQuendraDlg& window, const CEditScope& pane)
@@ -307,12 +289,12 @@ void BM_ModulateToPainted(benchmark::State& state)
     const QColor trace = QColor::fromRgba(ScopePalette::Trace);
     double path = 0.0, engine = 0.0, floor = 0.0, repaint = 0.0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         window.ModulateAmplitude();
-        const auto modulated = Clock::now();
+        const auto modulated = BenchClock::now();
         for (int i = 0; i < 3; ++i)
             panes[i]->render(&images[i]);
-        const auto painted = Clock::now();
+        const auto painted = BenchClock::now();
         for (int i = 0; i < 3; ++i) {
             QPainter painter(&floorImages[i]);
             painter.fillRect(floorImages[i].rect(), Qt::black);
@@ -320,10 +302,10 @@ void BM_ModulateToPainted(benchmark::State& state)
             painter.setBrush(trace);
             painter.drawRects(spans[i].data(), static_cast<int>(spans[i].size()));
         }
-        const auto floored = Clock::now();
+        const auto floored = BenchClock::now();
         for (int i = 0; i < 3; ++i)
             panes[i]->render(&images[i]);
-        const auto repainted = Clock::now();
+        const auto repainted = BenchClock::now();
         state.SetIterationTime(Microseconds(painted - start) / 1e6);
         path += Microseconds(painted - start);
         engine += Microseconds(modulated - start);

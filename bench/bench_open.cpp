@@ -5,6 +5,8 @@
 // that follows. The files are those of a PSK run with `points` samples,
 // written by the program's own save; each benchmark first checks that the
 // file opens.
+#include "RunBenchmarks.h"
+
 #include "app/QuendraDlg.h"
 #include "brevant/SignalFileText.h"
 #include "files/SignalFileReader.h"
@@ -85,10 +87,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quendra"));
     InstallResources();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,8 @@
 // the same stems (the base class's own Render). Each benchmark checks its
 // answer first: every finite harmonic has its line in the frame.
 
+#include "RunBenchmarks.h"
+
 #include "brevant/CSignal.h"
 #include "res/InstallResources.h"
 #include "spectrum/SpectrumScope.h"
@@ -111,10 +113,5 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InstallResources();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -18,6 +18,9 @@
 //   BM_CursorMovesDirty the same, repainting only what the window would:
 //                      the columns the cursor leaves and reaches
 
+#include "AskRecord.h"
+#include "RunBenchmarks.h"
+
 #include "app/QuendraDlg.h"
 #include "brevant/CEditScope.h"
 #include "brevant/ScopeOverlay.h"
@@ -39,24 +42,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Microseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-// An accepted ASK record of T = 0.1 s, which the engine cuts at 3000 samples.
-void AcceptRecord(ModParams& p)
-{
-    p.sequence = QStringLiteral("10101010");
-    p.carrierFrequency = 1500.0;
-    p.simTime = 0.1;
-    p.carrierAmplitude = 1.0;
-    p.deviation = 500.0;
-    p.phaseShift = std::numbers::pi;
-    p.scheme = SCHEME_ASK;
-}
 
 // The window of a run, zoomed `factor` times about the middle, and its
 // three panes with an image of each one's size.
@@ -171,11 +156,11 @@ void TimeAgainstFloor(benchmark::State& state, ZoomedWindow& w, Step step)
     }
     double path = 0.0, floor = 0.0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         step();
-        const auto painted = Clock::now();
+        const auto painted = BenchClock::now();
         w.PaintFloor();
-        const auto floored = Clock::now();
+        const auto floored = BenchClock::now();
         state.SetIterationTime(Microseconds(painted - start) / 1e6);
         path += Microseconds(painted - start);
         floor += Microseconds(floored - painted);
@@ -269,10 +254,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -156,18 +156,10 @@ ModParams ReadRecord(Reader& reader)
     return record;
 }
 
-// The record as the dialog would have it typed: the phase shift back in
-// degrees, only for the limit the dialog puts on it.
+// The dialog's refusal of the record, as the dialog would have it typed.
 std::optional<SignalFileProblem> RefusedRecord(const ModParams& record)
 {
-    const TypedParams typed{.sequence = record.sequence,
-                            .carrierAmplitude = record.carrierAmplitude,
-                            .carrierFrequency = record.carrierFrequency,
-                            .simTime = record.simTime,
-                            .deviation = record.deviation,
-                            .phaseShiftDeg = record.phaseShift * DEG_PER_RAD,
-                            .scheme = record.scheme};
-    const std::optional<Refusal> refusal = FirstRefusal(typed);
+    const std::optional<Refusal> refusal = FirstRefusal(RecordAsTyped(record));
     if (!refusal)
         return std::nullopt;
     // The dialog's message on one line; of a time too short only its first

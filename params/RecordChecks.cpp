@@ -63,6 +63,17 @@ std::optional<Refusal> FirstRefusal(const TypedParams& p)
     return std::nullopt;
 }
 
+TypedParams RecordAsTyped(const ModParams& r)
+{
+    return {.sequence = r.sequence,
+            .carrierAmplitude = r.carrierAmplitude,
+            .carrierFrequency = r.carrierFrequency,
+            .simTime = r.simTime,
+            .deviation = r.deviation,
+            .phaseShiftDeg = r.phaseShift * DEG_PER_RAD,
+            .scheme = r.scheme};
+}
+
 ModParams StoredRecord(const TypedParams& p)
 {
     return {.deviation = p.deviation,

@@ -71,3 +71,7 @@ std::optional<Refusal> FirstRefusal(const TypedParams& typed);
 // The record an accepted OK stores: every value, for every family, the
 // phase shift converted to radians.
 ModParams StoredRecord(const TypedParams& typed);
+
+// A stored record as the dialog would have it typed (the phase shift back in
+// degrees), to hold a record from elsewhere, a file, to the dialog's rules.
+TypedParams RecordAsTyped(const ModParams& record);

@@ -372,6 +372,18 @@ void TestParams::storedRecord()
     QCOMPARE(stored.deviation, -7.0);
     QCOMPARE(std::bit_cast<quint64>(stored.phaseShift), std::bit_cast<quint64>(3.141592626891544));
     QCOMPARE(stored.scheme, SCHEME_QAM4);
+
+    // And back, as a record read from a file is held to the dialog's rules:
+    // every value as stored, the shift in degrees again.
+    const TypedParams back = RecordAsTyped(stored);
+    QCOMPARE(back.sequence, typed.sequence);
+    QCOMPARE(back.carrierAmplitude, 2.5);
+    QCOMPARE(back.carrierFrequency, 800.0);
+    QCOMPARE(back.simTime, 0.01);
+    QCOMPARE(back.deviation, -7.0);
+    QCOMPARE(back.phaseShiftDeg, stored.phaseShift * DEG_PER_RAD);
+    QVERIFY(std::fabs(back.phaseShiftDeg - 180.0) < 1e-6);
+    QCOMPARE(back.scheme, SCHEME_QAM4);
 }
 
 QTEST_APPLESS_MAIN(TestParams)

@@ -46,14 +46,7 @@ void CheckAccepted(const SignalFileContents& contents)
 {
     const ModParams& r = contents.record;
     FUZZ_CHECK(!SchemeName(r.scheme).isEmpty());
-    const TypedParams typed{.sequence = r.sequence,
-                            .carrierAmplitude = r.carrierAmplitude,
-                            .carrierFrequency = r.carrierFrequency,
-                            .simTime = r.simTime,
-                            .deviation = r.deviation,
-                            .phaseShiftDeg = r.phaseShift * DEG_PER_RAD,
-                            .scheme = r.scheme};
-    FUZZ_CHECK(!FirstRefusal(typed));
+    FUZZ_CHECK(!FirstRefusal(RecordAsTyped(r)));
     FUZZ_CHECK(std::isfinite(r.deviation) && std::isfinite(r.phaseShift));
 
     const CSignal& s = contents.signal;

@@ -2,6 +2,7 @@
 
 #include "engine/EngineConstants.h"
 #include "engine/PhaseReduction.h"
+#include "engine/VectorLoops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,12 +53,14 @@ BitClock::BitClock(qsizetype length, double simTime, double carrierPeriod, const
 {
 }
 
+QUENDRA_INLINE_INTO_CLONES
 BitClock::Phase BitClock::PhaseAt(unsigned j) const
 {
     const double theta = m_t[j] * m_bitRate * m_carrierPeriod;
     return {std::trunc(theta * INV_PHASE_PERIOD), ReducePhase(theta)};
 }
 
+QUENDRA_VECTOR_LOOPS
 unsigned BitClock::NextBitStart()
 {
     while (m_next < m_count) {
@@ -76,6 +79,7 @@ unsigned BitClock::NextBitStart()
     return m_count;
 }
 
+QUENDRA_INLINE_INTO_CLONES
 unsigned BitClock::PastNoOpening(unsigned j, const Phase& phase)
 {
     const int half = PlainSign(phase.reduced);
@@ -95,6 +99,7 @@ unsigned BitClock::PastNoOpening(unsigned j, const Phase& phase)
     return last > j ? last + 1 : j + 1;
 }
 
+QUENDRA_INLINE_INTO_CLONES
 unsigned BitClock::LastBefore(unsigned j, const Phase& phase, double end, int sign) const
 {
     // Guess the last sample before the phase reaches end, then check it: the

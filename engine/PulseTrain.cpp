@@ -2,6 +2,7 @@
 
 #include "engine/BitClock.h"
 #include "engine/TimeAxis.h"
+#include "engine/VectorLoops.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ PulseExtent MeasurePulseTrain(QStringView sequence, double simTime, double carri
     return extent;
 }
 
+QUENDRA_VECTOR_LOOPS
 void FillPulseLevels(QStringView sequence, double simTime, double carrierPeriod,
                      double* x, double* y, unsigned count)
 {

@@ -67,14 +67,14 @@ unsigned BitClock::NextBitStart()
         const unsigned j = m_next;
         const Phase phase = PhaseAt(j);
         const int sign = SignOfSine(phase.reduced);
-        if (sign > 0 && !m_lastNotNegative) {
-            m_lastNotNegative = true;
-            m_next = j + 1;
-            return j;
-        }
+        const bool opens = sign > 0 && !m_lastNotNegative;
         if (sign != 0)
             m_lastNotNegative = sign > 0;
+        // The samples after an opening one are passed over as after any
+        // other: the next call then starts where they end.
         m_next = PastNoOpening(j, phase);
+        if (opens)
+            return j;
     }
     return m_count;
 }

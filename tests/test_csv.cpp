@@ -137,6 +137,15 @@ std::unique_ptr<CQuendraDlg> RunPsk()
     return window;
 }
 
+// The window's signals exported with the CSV command, the save dialog
+// answered with `path` and the filter `filter`.
+void ExportSignalsCsv(CQuendraDlg& window, ScriptedDialogHost& host, const QString& path, int filter)
+{
+    host.fileAnswers = {path};
+    host.filterAnswers = {filter};
+    window.ExecuteCommand(ID_EXPORT_SIGNALS_CSV);
+}
+
 QString SofficePath()
 {
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -204,9 +213,7 @@ void TestCsv::signalsReadBackBitExact()
     ScriptedDialogHost host;
     auto window = RunPsk();
     const QString path = dir.filePath(QStringLiteral("segnali.csv"));
-    host.fileAnswers = {path};
-    host.filterAnswers = {filter};
-    window->ExecuteCommand(ID_EXPORT_SIGNALS_CSV);
+    ExportSignalsCsv(*window, host, path, filter);
     QCOMPARE(host.fileInitialNames, QStringList{"segnali.csv"});
 
     const CsvTable table = ReadCsv(ReadAll(path), dialect);
@@ -315,9 +322,7 @@ void TestCsv::namesAndFileTypes()
     QTemporaryDir dir;
     ScriptedDialogHost host;
     auto window = RunPsk();
-    host.fileAnswers = {dir.filePath(typed)};
-    host.filterAnswers = {filter};
-    window->ExecuteCommand(ID_EXPORT_SIGNALS_CSV);
+    ExportSignalsCsv(*window, host, dir.filePath(typed), filter);
     QCOMPARE(host.fileFilters.front(),
              (QStringList{"CSV italiano: punto e virgola, virgola decimale (*.csv)",
                           "CSV semplice: virgola, punto decimale (*.csv)", "Tutti i file (*)"}));
@@ -374,9 +379,7 @@ void TestCsv::spreadsheetReadsBothDialects()
     ScriptedDialogHost host;
     auto window = RunPsk();
     const QString path = dir.filePath(QStringLiteral("segnali.csv"));
-    host.fileAnswers = {path};
-    host.filterAnswers = {filter};
-    window->ExecuteCommand(ID_EXPORT_SIGNALS_CSV);
+    ExportSignalsCsv(*window, host, path, filter);
 
     // Separator, text delimiter, character set, first line, column formats,
     // language (1040 Italian, 1033 English).

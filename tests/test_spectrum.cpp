@@ -5,6 +5,7 @@
 #include "PdfTools.h"
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
+#include "TwoToneSignal.h"
 
 #include "app/QuendraDlg.h"
 #include "brevant/CSignal.h"
@@ -34,33 +35,11 @@
 
 namespace {
 
-// One period of 64 samples of cos(2 pi j / 64) + 0.5 cos(2 pi 3j / 64),
-// closed by the first sample of the next period: harmonic 1 of amplitude 1,
-// harmonic 3 of amplitude 0.5, both of phase 0, nothing else.
-CSignal TwoToneSignal()
-{
-    constexpr unsigned kPeriod = 64;
-    CSignal signal;
-    signal.RedimXY(kPeriod + 1);
-    for (unsigned j = 0; j <= kPeriod; ++j) {
-        const double angle = 2.0 * std::numbers::pi * j / kPeriod;
-        signal.m_pX[j] = j;
-        signal.m_pY[j] = std::cos(angle) + 0.5 * std::cos(3.0 * angle);
-    }
-    signal.m_dPicco = 1.5;
-    signal.m_dDurata = 0.02;
-    return signal;
-}
-
 // The values the parameter dialog offers on a first run, with ASK.
 ModParams DefaultAskParams()
 {
     ModParams params;
-    params.sequence = QStringLiteral("10101010");
-    params.carrierFrequency = 1500.0;
-    params.simTime = 0.02;
-    params.carrierAmplitude = 1.0;
-    params.scheme = SCHEME_ASK;
+    SetDefaultRecord(params, SCHEME_ASK);
     return params;
 }
 

@@ -3,6 +3,7 @@
 // the layout as the window grows, and the choices remembered across runs.
 #include "ScriptedDialogHost.h"
 #include "TestSupport.h"
+#include "TwoToneSignal.h"
 
 #include "app/QuendraDlg.h"
 #include "brevant/CSignal.h"
@@ -30,23 +31,6 @@ using namespace spectrum;
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// One period of 64 samples of cos(2 pi j / 64) + 0.5 cos(2 pi 3j / 64),
-// closed by the first sample of the next period: N = 64, so the aliases
-// start at harmonic 32.
-CSignal TwoToneSignal()
-{
-    constexpr unsigned kPeriod = 64;
-    CSignal signal;
-    signal.RedimXY(kPeriod + 1);
-    for (unsigned j = 0; j <= kPeriod; ++j) {
-        const double angle = 2.0 * std::numbers::pi * j / kPeriod;
-        signal.m_pX[j] = j;
-        signal.m_pY[j] = std::cos(angle) + 0.5 * std::cos(3.0 * angle);
-    }
-    signal.m_dPicco = 1.5;
-    return signal;
-}
 
 ModParams AskParams(double carrierFrequency = 1500.0, double simTime = 0.02)
 {

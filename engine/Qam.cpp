@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -26,30 +25,6 @@ double Magnitude16(QChar bit)
 double Sign16(QChar bit)
 {
     return bit == u'1' ? 1.0 : -1.0;
-}
-
-// Four doubles side by side, in GCC's and Clang's vector arithmetic.
-using FourLanes = double __attribute__((vector_size(4 * sizeof(double))));
-
-// The largest |y[j]| for j < count, 0.0 for none, passing over NaNs as
-// std::max(peak, |y|) does. GCC leaves that plain loop scalar, one sample
-// after the other (a floating-point maximum is not a reduction it may
-// reorder); four running maxima side by side give the same largest value.
-QUENDRA_VECTOR_LOOPS
-double LargestMagnitude(const double* y, unsigned count)
-{
-    FourLanes largest{};
-    unsigned j = 0;
-    for (; j + 4 <= count; j += 4) {
-        FourLanes lanes;
-        std::memcpy(&lanes, y + j, sizeof lanes);
-        lanes = lanes < 0.0 ? -lanes : lanes;
-        largest = largest < lanes ? lanes : largest;
-    }
-    double peak = std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
-    for (; j < count; ++j)
-        peak = std::max(peak, std::abs(y[j]));
-    return peak;
 }
 
 QamSymbols WithRoomFor(qsizetype count)
@@ -123,14 +98,17 @@ double SynthesizeQam(const QamSymbols& symbols, const ModParams& params, double 
     }
     const unsigned sent = starts[sentSymbols];
     ReducedSines(y, 1.0, y, cosines, sent);
+    double peak = 0.0;
     for (std::size_t k = 0; k < sentSymbols; ++k) {
         const double inPhase = symbols.inPhase[k];
         const double quadrature = symbols.quadrature[k];
-        for (unsigned j = starts[k]; j < starts[k + 1]; ++j)
+        for (unsigned j = starts[k]; j < starts[k + 1]; ++j) {
             y[j] = y[j] * quadrature + cosines[j] * inPhase;
+            peak = std::max(peak, std::abs(y[j]));
+        }
     }
     std::fill(y + sent, y + count, 0.0);
-    return LargestMagnitude(y, sent);
+    return peak;
 }
 
 double QamVerticalScale(double peak, double amplitude)
